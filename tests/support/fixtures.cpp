@@ -1,0 +1,52 @@
+#include "support/fixtures.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/base/log.h"
+
+namespace valmora {
+
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "valmora-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+LogCapture::LogCapture() {
+  Log::SetListener([this](Log::Level level, std::string_view line) {
+    const std::scoped_lock lock(mutex_);
+    lines_.emplace_back(line);
+    if (level != Log::Level::Info) problems_.emplace_back(line);
+  });
+}
+
+LogCapture::~LogCapture() { Log::SetListener({}); }
+
+int LogCapture::Count(std::string_view part) const {
+  const auto contains = [part](const std::string& line) { return line.find(part) != std::string::npos; };
+  return static_cast<int>(std::ranges::count_if(Lines(), contains));
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+  const std::scoped_lock lock(mutex_);
+  return lines_;
+}
+
+std::vector<std::string> LogCapture::Problems() const {
+  const std::scoped_lock lock(mutex_);
+  return problems_;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view content) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+}  // namespace valmora
