@@ -1,0 +1,54 @@
+#include "foundation/files/texture_manager.h"
+
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "foundation/files/asset_path.h"
+#include "platform/base/log.h"
+
+namespace valmora::TextureManager {
+namespace {
+
+constexpr auto kFormat = QImage::Format_ARGB32;
+
+QImage ClearPixel() {
+  QImage pixel(1, 1, kFormat);
+  pixel.fill(Qt::transparent);
+  return pixel;
+}
+
+}  // namespace
+
+QString GetImagePath(const QString& path) {
+  constexpr std::array kEndings{".jpg", ".png", ".JPG", ".PNG"};
+  const bool has_ending =
+      std::ranges::any_of(kEndings, [&](const char* ending) { return path.contains(ending); });
+  return QString(has_ending ? path : path + ".jpg").replace('\\', '/');
+}
+
+QImage GetTexture(const QString& path) {
+  if (path.isEmpty()) return ClearPixel();
+  const std::string file = GetImagePath(path).toStdString();
+  const auto bytes = AssetPath::GetFileBytes(file);
+  QImage picture = QImage::fromData(QByteArrayView(bytes));
+  if (picture.isNull()) {
+    Log::Warning("Cannot read the picture " + file);
+    return ClearPixel();
+  }
+  // An opaque picture already has four channels, and is cheaper to draw as it is.
+  if (picture.format() != QImage::Format_RGB32) picture.convertTo(kFormat);
+  return picture;
+}
+
+QImage GetResourceTexture(const QString& path) {
+  const QString name = GetImagePath(path).section('.', 0, 0);
+  for (const char* ending : {".svg", ".png"}) {
+    const QString resource = ":/" + name + ending;
+    if (QFile::exists(resource)) return QImage(resource);
+  }
+  throw std::runtime_error("No built-in picture " + name.toStdString());
+}
+
+}  // namespace valmora::TextureManager

@@ -1,0 +1,28 @@
+// Packaged pictures by path. Every call reads and decodes afresh.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace valmora {
+
+// A picture kept with its path, so that a screen reads it once.
+struct LoadedTexture {
+  QString TexturePath;
+  QImage Texture;
+};
+
+namespace TextureManager {
+
+// The path with forward slashes; one that names neither a JPEG nor a PNG gains ".jpg".
+QString GetImagePath(const QString& path);
+
+// The picture, in four channels. An empty path, or a file that does not decode, gives one clear pixel.
+QImage GetTexture(const QString& path);
+
+// A picture built into the program: "Image/Icon/a.png" is the resource ":/Image/Icon/a", a vector drawing
+// or a PNG. Throws when there is none.
+QImage GetResourceTexture(const QString& path);
+
+}  // namespace TextureManager
+}  // namespace valmora
