@@ -76,18 +76,18 @@ Pose HalfNotePose(cv::Size note, Seed seed, cv::Size photo) {
             .roll = random.UpTo(360),
             .tilt = random.Within(20),
             .tilt_axis = random.UpTo(180)};
-  // The note slides along its length until its middle is on the edge of the photo.
+  // The note slides along its length until its middle is well past the edge of the photo,
   const cv::Point2d along = Turned({random.Chance(0.5) ? 1.0 : -1.0, 0}, pose.roll);
   const cv::Point2d step(along.x / photo.width, along.y / photo.height);
-  pose.centre += step * (0.5 / std::max(std::abs(step.x), std::abs(step.y)));
-  // Near a corner of the photo that hides more than half, so it comes back until half is seen.
+  pose.centre += step * (0.5 / std::max(std::abs(step.x), std::abs(step.y)) + 0.15 * photo.width);
+  // and comes back until half of it is seen.
   const std::vector<cv::Point2f> view{
       {0, 0}, cv::Point(photo.width, 0), cv::Point(photo.width, photo.height), cv::Point(0, photo.height)};
-  for (int attempt = 0; attempt < 20; ++attempt) {
+  for (int attempt = 0; attempt < 60; ++attempt) {
     const Quad corners = CornersOf(pose, note, photo);
     std::vector<cv::Point2f> seen;
     if (cv::intersectConvexConvex(corners, view, seen) >= 0.48 * cv::contourArea(corners)) break;
-    pose.centre -= step * (0.015 * photo.width);
+    pose.centre -= step * (0.01 * photo.width);
   }
   return pose;
 }

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include "simulator/camera.h"
+#include "simulator/copies.h"
+#include "simulator/textures.h"
+
+namespace valmora::simulator {
+namespace {
+
+double MeanDifference(const cv::Mat& a, const cv::Mat& b) {
+  return cv::norm(a, b, cv::NORM_L1) / static_cast<double>(a.total() * a.channels());
+}
+
+cv::Mat Voucher() {
+  Random random(1);
+  return NoteLikePrint({1500, 650}, random);
+}
+
+TEST(Simulator, AMarkAppearsWhereTheMappingSays) {
+  cv::Mat picture = cv::Mat::zeros(1300, 3000, CV_8UC3);
+  picture(cv::Rect(900, 390, 60, 52)) = cv::Scalar::all(255);
+  const cv::Point2f mark(0.31F, 0.32F);
+  const Print print(picture);
+  for (Seed seed = 0; seed < 8; ++seed) {
+    Shot shot{.corners = CornersOf(RandomPose(kRecognitionPoses, print.Size(), seed), print.Size()),
+              .conditions = {.curl = 0.04},
+              .seed = seed,
+              .background = cv::Mat::zeros(1, 1, CV_8UC3)};
+    if (seed % 2 == 1) {
+      shot.region = cv::Rect(cv::Point(PhotoFromNote(shot)(mark)) - cv::Point(70, 50), cv::Size(200, 120));
+      shot.scale = 0.5;
+    }
+    const Photo photo = Photograph(print, shot);
+    cv::Mat grey;
+    cv::extractChannel(photo.image, grey, 0);
+    const cv::Moments moments = cv::moments(grey);
+    const cv::Point2f seen(moments.m10 / moments.m00 + 0.5, moments.m01 / moments.m00 + 0.5);
+    EXPECT_LT(cv::norm(seen - photo.photo_from_note(mark)), 0.2) << "seed " << seed;
+    EXPECT_LT(cv::norm(photo.photo_from_note.Inverse(seen) - mark), 0.002) << "seed " << seed;
+  }
+}
+
+TEST(Simulator, TheSeedAloneDecidesThePhoto) {
+  const Print print(Voucher());
+  const cv::Mat first = RandomFrame(print, kRecognitionPoses, kHarshFrame, 7).image;
+  EXPECT_GT(MeanDifference(first, RandomFrame(print, kRecognitionPoses, kHarshFrame, 8).image), 10);
+  EXPECT_EQ(MeanDifference(first, RandomFrame(print, kRecognitionPoses, kHarshFrame, 7).image), 0);
+}
+
+TEST(Simulator, ARegionShowsTheSameSceneAsTheFullPhoto) {
+  const Print print(Voucher());
+  Conditions noiseless = kHarshFrame;
+  noiseless.noise = {0, 0};
+  noiseless.jpeg_chance = 0;
+  for (Seed seed = 0; seed < 10; ++seed) {
+    Shot shot{.corners = CornersOf({.roll = 5}, print.Size()), .conditions = noiseless, .seed = seed};
+    const cv::Mat full = Photograph(print, shot).image;
+    shot.region = cv::Rect(33, 61, 500, 300);
+    EXPECT_LT(MeanDifference(Photograph(print, shot).image, full(*shot.region)), 1.5) << "seed " << seed;
+  }
+}
+
+TEST(Simulator, HalfNotePosesShowAboutHalf) {
+  const cv::Size note(1500, 650);
+  const std::vector<cv::Point2f> view{{0, 0}, {1280, 0}, {1280, 720}, {0, 720}};
+  for (Seed seed = 0; seed < 200; ++seed) {
+    const Quad corners = CornersOf(HalfNotePose(note, seed), note);
+    std::vector<cv::Point2f> seen;
+    EXPECT_NEAR(cv::intersectConvexConvex(corners, view, seen) / cv::contourArea(corners), 0.52, 0.08)
+        << seed;
+  }
+}
+
+TEST(Simulator, CopiesKeepThePictureAndLoseTheFinestLines) {
+  constexpr double kPixelsPerMm = 30;
+  cv::Mat picture(300, 600, CV_8UC3, cv::Scalar(230, 225, 220));
+  for (int x = 300; x < 600; x += 4) picture.colRange(x, x + 2) = cv::Scalar(120, 40, 30);
+  // The strength of the lines, which are a seventh of a millimetre apart.
+  const auto lines = [](const cv::Mat& image) {
+    double sum = 0;
+    for (int x = 320; x < 580; x += 4) sum += cv::mean(image.col(x + 2))[1] - cv::mean(image.col(x))[1];
+    return sum;
+  };
+  for (const CopyKind kind : kCopyKinds) {
+    const cv::Mat copy = CopyOf(picture, kPixelsPerMm, kind, 3);
+    EXPECT_LT(lines(copy), 0.4 * lines(picture)) << NameOf(kind);
+    EXPECT_GT(cv::mean(copy.colRange(0, 280))[1], cv::mean(copy.colRange(320, 600))[1] + 50) << NameOf(kind);
+  }
+}
+
+}  // namespace
+}  // namespace valmora::simulator
