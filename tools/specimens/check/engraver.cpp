@@ -1,0 +1,110 @@
+#include "specimens/check/engraver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "specimens/lettering.h"
+
+namespace valmora::specimens {
+namespace {
+
+constexpr double kSwell = 0.17;        // Of the pitch, either way.
+constexpr double kOutlineStep = 0.08;  // Millimetres between the points of a swelling line.
+
+// Fine print needs all the contrast that the paper allows.
+QColor FineInk(const Palette& inks) { return Mix(inks.dark, Qt::black, 0.55); }
+
+double LineWidthAt(const FineLines& lines, double y) {
+  const double swell = lines.swell_period > 0 ? std::sin(kTurn * y / lines.swell_period) : 0;
+  return lines.pitch * (0.5 + kSwell * swell);
+}
+
+void AddVerticalLine(QPainterPath& path, const FineLines& lines, double x, const QRectF& field) {
+  QPolygonF outline;
+  const int steps = static_cast<int>(std::ceil(field.height() / kOutlineStep));
+  for (int step = 0; step <= steps; ++step) {
+    const double y = field.top() + field.height() * step / steps;
+    const double half_width = LineWidthAt(lines, y) / 2;
+    outline.prepend({x - half_width, y});
+    outline.append({x + half_width, y});
+  }
+  path.addPolygon(outline);
+  path.closeSubpath();
+}
+
+QPainterPath LinesIn(const QRectF& field, const FineLines& lines) {
+  QPainterPath path;
+  if (lines.direction == Qt::Horizontal) {
+    for (double y = field.top() + lines.pitch / 2; y < field.bottom(); y += lines.pitch) {
+      const double width = LineWidthAt(lines, y);
+      path.addRect(field.left(), y - width / 2, field.width(), width);
+    }
+    return path;
+  }
+  const double band_height = lines.hidden_band > 0 ? lines.hidden_band : field.height();
+  bool coarse = false;
+  for (double top = field.top(); top < field.bottom(); top += band_height, coarse = !coarse) {
+    const QRectF band(field.left(), top, field.width(), std::min(band_height, field.bottom() - top));
+    FineLines band_lines = lines;
+    if (coarse) band_lines.pitch *= 2;
+    for (double x = field.left() + band_lines.pitch / 2; x < field.right(); x += band_lines.pitch) {
+      AddVerticalLine(path, band_lines, x, band);
+    }
+  }
+  return path;
+}
+
+}  // namespace
+
+Engraver::Engraver(QPainter& target, const Palette& palette, bool is_secured, double note_tilt)
+    : painter(target), inks(palette), secured(is_secured), tilt(note_tilt) {
+  painter.setRenderHint(QPainter::Antialiasing);
+}
+
+void Engraver::Fill(const QPainterPath& shape, const QBrush& brush) { painter.fillPath(shape, brush); }
+
+void Engraver::Stroke(const QPainterPath& path, double width, const QColor& colour) {
+  // A pen narrower than a pixel would be drawn as an uneven hairline; an outline keeps its true weight.
+  QPainterPathStroker stroker(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+  stroker.setCurveThreshold(0.002);
+  Fill(stroker.createStroke(path), colour);
+}
+
+void Engraver::Panel(const QPainterPath& shape, const QBrush& brush, double outline) {
+  Fill(shape, brush);
+  Stroke(shape, outline, inks.dark);
+}
+
+void Engraver::Hatch(const QPainterPath& shape, const FineLines& lines) {
+  if (!secured) {
+    Fill(shape, Mix(inks.paper, FineInk(inks), 0.5));
+    return;
+  }
+  Fill(shape, inks.paper);
+  painter.save();
+  painter.setClipPath(shape, Qt::IntersectClip);
+  Fill(LinesIn(shape.boundingRect(), lines), FineInk(inks));
+  painter.restore();
+}
+
+void Engraver::Repeat(const QPainterPath& element, const MicroField& field) {
+  painter.fillRect(ToQt(field.box), secured ? inks.paper : Mix(inks.paper, FineInk(inks), 0.2));
+  if (!secured) return;
+  for (const cv::Point2d& place : field.Places()) Fill(element.translated(place.x, place.y), FineInk(inks));
+}
+
+QPainterPath RoundedBox(double left, double top, double right, double bottom, double corner_radius) {
+  QPainterPath path;
+  path.addRoundedRect(QRectF(QPointF(left, top), QPointF(right, bottom)), corner_radius, corner_radius);
+  return path;
+}
+
+QPainterPath Doorway(double left, double top, double right, double bottom) {
+  QPainterPath path(QPointF(right, bottom));
+  path.arcTo(left, top, right - left, right - left, 0, 180);
+  path.lineTo(left, bottom);
+  path.closeSubpath();
+  return path;
+}
+
+}  // namespace valmora::specimens
