@@ -10,24 +10,54 @@
 #include <string_view>
 #include <vector>
 
+#include "specimens/face.h"
 #include "specimens/series.h"
 
 namespace valmora::specimens {
 
 // What is painted in an element's box.
 enum class Figure {
-  None,       // only marks a place: a search window, or one letter of a word
-  Plain,      // bare paper: keeps the ground and the motif away
-  Motif,      // the side's engraving
-  Border,     // a guilloche band
-  Rosette,    // a guilloche rosette
+  None,  // only marks a place, such as one letter of a word
+  // Backdrops, which lie under all the others.
+  Motif,    // the side's engraving
+  Rosette,  // lathe work
+  Wreath,   // the same with a pale field in its middle
+  Braid,    // a band of coloured lines
+  Border,   // a dark band with white lines
+  Frieze,   // a row of woven tiles
+  Plain,    // bare paper that keeps the ground away
+  // Ink.
   Lettering,  // `text`, filling the box
+  Stamp,      // the same in red
   Numeral,    // `text` in the large figures of the value
-  Badge,      // a bold sign; `text` names its shape
-  Arms,       // the coat of arms
-  Gauge,      // a light or dark patch that a colour measure reads
-  Security,   // the element's security feature, as it looks in ordinary light
+  Counter,    // `text` in white on a dark tablet
+  Badge,      // the element's `badge`
+  Security,   // the element's `feature`, as it looks in ordinary light
   CheckPrint  // the fine print of the checkable fronts
+};
+
+// The bold signs that tell the modifications apart and give detectors something to hold on to.
+enum class Badge {
+  None,
+  Rings,
+  Lozenge,
+  Shield,
+  Wings,
+  Seal,
+  Arms,
+  Bar,
+  Beads,
+  Rhomb,
+  Chevrons,
+  Chain,
+  Medallion,
+  Bullseye,
+  Spokes,
+  Pillar,
+  Tower,
+  Monument,
+  DarkAbove,
+  DarkBelow,
 };
 
 enum class Feature {
@@ -59,9 +89,9 @@ struct Element {
   Figure figure = Figure::None;
   std::string text;            // UTF-8
   std::string detector_class;  // "RubWord1"
-  std::string cascade;         // the stem of the .vect file whose window this box is
-  std::string landmark;        // the name under which the check looks for it
   Feature feature = Feature::None;
+  Badge badge = Badge::None;
+  Face face = Face::Sans;
 };
 
 // The lettering and ornament that a side shares with others.
@@ -71,7 +101,7 @@ struct Layout {
   NoteSide note;
   cv::Size2d size;
   Style style = Style::Classic;
-  bool upright = false;  // read with the left short edge at the bottom
+  bool upright = false;  // read after a clockwise quarter turn
   bool polymer = false;
   std::vector<Element> elements;  // in painting order
 

@@ -7,9 +7,9 @@
 #include <opencv2/core/types.hpp>
 #include <string_view>
 
-namespace valmora::specimens {
+#include "specimens/face.h"
 
-enum class Face { Serif, Sans, SansHeavy };
+namespace valmora::specimens {
 
 // Capitals are 1 high and stand on y = 0. `tracking` is the space added after each letter.
 QPainterPath TextOutline(std::string_view text, Face face, double tracking = 0);

@@ -1,0 +1,165 @@
+// The backs of the series of 1997 and its modifications. The rules fix how far the numeral stands
+// from the word for rubles, and what tells the years apart.
+#include <map>
+
+#include "specimens/layouts/sheet.h"
+
+namespace valmora::specimens {
+namespace {
+
+// The thread runs from edge to edge, and has been wider since 2010.
+void Thread(Sheet& sheet, double x, double note_height) {
+  const double half_width = sheet.Year() >= 2010 ? 2.2 : 1.1;
+  sheet.Security(Feature::WindowThread, {x - half_width, 0, x + half_width, note_height});
+}
+
+// What the backs from 5 to 500 have in common.
+void SmallNoteFrame(Sheet& sheet) {
+  sheet.WholeSide();
+  sheet.Ornament(Figure::Border, {3, 3, 6.5, 62});
+  sheet.Ornament(Figure::Frieze, {30, 3, 127, 8});
+  sheet.Counter({128, 3, 147, 11.5});
+  sheet.Security(Feature::Watermark, {9, 13, 26, 39});
+  sheet.Security(Feature::Microtext, {9, 56, 26, 61.5});
+  sheet.SerialNumber(18, 6);
+  sheet.SpecimenMark(17.5, 43);
+  sheet.ModificationLine(17.5, 51.5);
+}
+
+void Back5(Sheet& sheet) {
+  sheet.Motif({24, 6, 146, 52});
+  sheet.Ornament(Figure::Border, {30, 57.5, 147, 62});
+  SmallNoteFrame(sheet);
+  sheet.ValueWords({42, 42, 59, 46.6});
+  sheet.RubleWord({42, 48.6, 67, 53.4});
+  sheet.WreathedNumeral({108, 38, 121, 55});
+  sheet.YearPrint({132, 49, 145, 53.5});
+  Thread(sheet, 33, 65);
+}
+
+void Back10(Sheet& sheet) {
+  sheet.Motif({24, 6, 146, 52});
+  sheet.Ornament(Figure::Border, {30, 57.5, 147, 62});
+  SmallNoteFrame(sheet);
+  sheet.ValueWords({50, 43, 75, 47.6});
+  sheet.RubleWord({50, 49.6, 75, 54.4});
+  sheet.WreathedNumeral({113, 41, 133, 55});
+  sheet.YearPrint({87, 49.9, 100, 54.4});
+  Thread(sheet, 33, 65);
+}
+
+void Back50(Sheet& sheet) {
+  sheet.Motif({30, 6, 128, 52});
+  sheet.Ornament(Figure::Border, {30, 58, 106, 62});
+  sheet.Ornament(Figure::Border, {143.5, 12.5, 147, 62});
+  SmallNoteFrame(sheet);
+  sheet.Rosette({82, 42, 102, 57});
+  sheet.ValueWords({48, 44.6, 80, 48.6});
+  sheet.RubleWord({52, 50.7, 75.9, 55.3});
+  sheet.Numeral({108, 39, 127.7, 51});
+  sheet.YearPrint({111.5, 55.5, 124.5, 60});
+  sheet.YearMark({36, 11, 54, 25});
+  // The cascades read the year from the height of the rhomb.
+  const double rhomb_top = sheet.Year() == 1997 ? 29.2 : 17.8;
+  sheet.Add("rhomb_field", Figure::Plain, {125, 16, 135, 37});
+  sheet.Sign("rhomb", Badge::Rhomb, {126, rhomb_top, 134, rhomb_top + 6});
+  Thread(sheet, 32, 65);
+}
+
+void Back100(Sheet& sheet) {
+  sheet.Motif({24, 6, 110, 52});
+  sheet.Ornament(Figure::Border, {30, 58, 147, 62});
+  SmallNoteFrame(sheet);
+  sheet.Rosette({116, 13, 146, 41});
+  sheet.ValueWords({36, 41, 48.5, 45.6});
+  sheet.RubleWord({36, 47.7, 59.9, 52.3});
+  sheet.Numeral({96, 44.5, 120, 56});
+  sheet.YearPrint({129, 49, 142, 53.5});
+  // Both recognition paths compare a patch above the gauge's middle with one below it.
+  sheet.Add("gauge_field", Figure::Plain, {102, 11, 113, 37});
+  sheet.Sign("gauge", sheet.Year() == 1997 ? Badge::DarkAbove : Badge::DarkBelow, {104.5, 12, 110.5, 36});
+  sheet.Label("year_mark", sheet.YearMarkClass(), {102, 12, 113, 36});
+  Thread(sheet, 30.5, 65);
+}
+
+void Back500(Sheet& sheet) {
+  sheet.Motif({20, 6, 92, 50});
+  sheet.Ornament(Figure::Border, {66, 58, 104, 62});
+  SmallNoteFrame(sheet);
+  sheet.Rosette({110, 13, 146, 41});
+  sheet.Numeral({108, 46, 138, 59});
+  sheet.YearPrint({84, 50, 97, 54.5});
+  sheet.Sign("pillar", Badge::Pillar, {80, 11, 102, 46});
+  sheet.Label("year_mark", sheet.YearMarkClass(), {80, 11, 102, 46});
+  Thread(sheet, 105, 65);
+  if (sheet.Year() == 2010) {
+    sheet.ValueWords({39, 45.5, 62.9, 49.5});
+    sheet.RubleWord({39, 51.7, 62.9, 56.3});
+    sheet.Sign("pillar_sign", Badge::Chevrons, {85, 15, 97, 28});
+    return;
+  }
+  sheet.ValueWords({30, 45.6, 59.1, 50});
+  sheet.RubleWord({30, 52.2, 59.1, 57.8});
+  sheet.Sign("circle", Badge::Medallion, {84, 13.8, 98, 27.8}).detector_class = "Bnk500BackCircle";
+  sheet.Sign("ring", sheet.Year() == 1997 ? Badge::Bullseye : Badge::Spokes, {86.8, 16.6, 95.2, 25});
+}
+
+void Back1000(Sheet& sheet) {
+  sheet.WholeSide();
+  sheet.Motif({20, 6, 100, 54});
+  sheet.Ornament(Figure::Border, {3, 3, 6.5, 66});
+  sheet.Ornament(Figure::Frieze, {30, 3, 128, 8});
+  sheet.Ornament(Figure::Border, {52, 62.5, 116, 66});
+  sheet.Rosette({117, 13, 153, 45});
+  sheet.Counter({129, 3, 154, 11.5});
+  sheet.ValueWords({24, 48.4, 51, 53.4});
+  sheet.RubleWord({24, 55.8, 46.9, 60.2});
+  sheet.Numeral({84, 48.5, 116, 59.5});
+  // The cascades know the 2010 issue by the gap between the numeral and the year.
+  const double year_left = sheet.Year() == 2010 ? 134.5 : 121.5;
+  sheet.YearPrint({year_left, 55, year_left + 13, 59.5});
+  sheet.YearMark({92, 12, 110, 35});
+  sheet.Security(Feature::Watermark, {8, 16, 24, 41});
+  sheet.Security(Feature::Microtext, {56, 55.5, 78, 60.5});
+  sheet.SerialNumber(18, 6);
+  sheet.SpecimenMark(15, 44);
+  sheet.ModificationLine(17, 64);
+  Thread(sheet, 30, 45);
+}
+
+void Back5000(Sheet& sheet) {
+  // A rule wants a wide strip of bare paper left of the print.
+  sheet.WholeSide({41, 3, 153, 52});
+  sheet.Motif({42, 6, 132, 54});
+  sheet.Ornament(Figure::Frieze, {44, 3, 154, 8});
+  sheet.Ornament(Figure::Border, {44, 63, 154, 66.5});
+  sheet.Rosette({124, 11, 154, 41});
+  sheet.Add("coupon", Figure::Plain, {0, 0, 42, 69});
+  sheet.ValueWords({44.5, 48.6, 87, 53.4});
+  sheet.RubleWord({44.5, 55.8, 67.4, 60.2});
+  sheet.Numeral({114, 48.5, 151, 60});
+  sheet.YearPrint({94, 55.5, 107, 60});
+  sheet.Add("year_mark_field", Figure::Plain, {107, 20, 117, 42});
+  sheet.Sign("year_mark", sheet.Year() == 1997 ? Badge::Chevrons : Badge::Chain, {108, 21, 116, 41})
+      .detector_class = sheet.YearMarkClass();
+  sheet.Security(Feature::Watermark, {8, 31, 25, 53});
+  sheet.Security(Feature::Microtext, {72, 56, 89, 61});
+  sheet.SerialNumber(56, 10.5);
+  sheet.SpecimenMark(139, 43.3);
+  sheet.ModificationLine(100.5, 51.5);
+  Thread(sheet, 121, 46);
+}
+
+}  // namespace
+
+Layout ClassicBack(const NoteSide& note) {
+  const std::map<int, void (*)(Sheet&)> backs = {
+      {5, Back5},     {10, Back10},     {50, Back50},     {100, Back100},
+      {500, Back500}, {1000, Back1000}, {5000, Back5000},
+  };
+  Sheet sheet(note, Style::Classic);
+  backs.at(note.value)(sheet);
+  return std::move(sheet).Take();
+}
+
+}  // namespace valmora::specimens

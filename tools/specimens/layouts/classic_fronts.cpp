@@ -1,0 +1,166 @@
+// The fronts of the series of 1997 and its modifications. The search areas of the cascades fix where
+// the words, the numeral and the year mark lie; the check fixes the middle of the 1000 and the 5000.
+#include <map>
+
+#include "specimens/layouts/sheet.h"
+
+namespace valmora::specimens {
+namespace {
+
+// What the fronts from 5 to 500 have in common.
+void SmallNoteFrame(Sheet& sheet) {
+  sheet.Ornament(Figure::Frieze, {23, 3, 98, 8});
+  sheet.Ornament(Figure::Border, {49, 57.5, 108, 62});
+  sheet.Ornament(Figure::Border, {143.5, 3, 147, 62});
+  sheet.Counter({3, 3, 22, 11.5});
+  sheet.Security(Feature::Watermark, {124, 13, 141, 39});
+  sheet.Security(Feature::LatentImage, {84, 50, 108, 56.5});
+  sheet.Security(Feature::Microtext, {49, 52.5, 63, 56.5});
+  sheet.Security(Feature::ReliefMarks, {3.5, 28, 7.5, 42});
+  if (sheet.Note().value >= 50) sheet.Security(Feature::ColourShiftInk, {6, 14, 16, 24});
+  if (sheet.Year() >= 2004) sheet.Security(Feature::RainbowField, {9.5, 27, 16.5, 40});
+  if (sheet.Year() >= 2004 && sheet.Note().value >= 100) {
+    sheet.Security(Feature::Perforation, {125, 40, 140, 46});
+  }
+  sheet.SpecimenMark(73.5, 54);
+}
+
+void Front5(Sheet& sheet) {
+  sheet.Motif({22, 6, 128, 58});
+  SmallNoteFrame(sheet);
+  sheet.WreathedNumeral({17, 39, 29, 56});
+  sheet.Sign("seal", Badge::Seal, {7, 13, 20, 26});
+  sheet.BankName({115, 5.9, 138.2, 9.3});
+  sheet.ValueWords({115, 48.5, 131, 52.8});
+  sheet.RubleWord({115, 55, 137.9, 59.4});
+}
+
+void Front10(Sheet& sheet) {
+  sheet.Motif({62, 6, 146, 56});
+  sheet.Rosette({22, 11, 58, 41});
+  SmallNoteFrame(sheet);
+  sheet.WreathedNumeral({12, 45, 32, 59});
+  sheet.Sign("seal", Badge::Seal, {7, 13, 20, 26});
+  sheet.BankName({115, 5.9, 138.2, 9.3});
+  sheet.ValueWords({115, 48.5, 137.9, 52.8});
+  sheet.RubleWord({115, 55, 137.9, 59.4});
+
+  // The cascades read the year from the sky beside the spire, where the first issue has a turret.
+  const bool first_issue = sheet.Year() == 1997;
+  sheet.Add("tower_sky", Figure::Plain, {70.5, 10, 84, 22});
+  sheet.Sign("tower", Badge::Tower, {60, 12, 80, 52}).detector_class =
+      first_issue ? "Bnk10FrontTower1" : "Bnk10FrontTower2";
+  if (first_issue) sheet.Sign("tower_turret", Badge::Bar, {75.5, 10, 78.5, 24});
+  sheet.Sign("tower_sign", first_issue ? Badge::Bullseye : Badge::Spokes, {65.5, 28.5, 74.5, 37.5});
+}
+
+void Front50(Sheet& sheet) {
+  sheet.Motif({24, 6, 132, 58});
+  SmallNoteFrame(sheet);
+  sheet.WreathedNumeral({12, 45, 32, 59});
+  sheet.YearMark({24, 19, 46, 34});
+  sheet.BankName({114.4, 5.9, 137.6, 9.3});
+  sheet.ValueWords({111.5, 49.3, 140, 52.9});
+  sheet.RubleWord({111.5, 55.1, 133.3, 59.3});
+}
+
+void Front100(Sheet& sheet) {
+  sheet.Motif({24, 6, 132, 58});
+  SmallNoteFrame(sheet);
+  sheet.WreathedNumeral({13, 46, 40, 58});
+  sheet.YearMark({24, 19, 46, 34});
+  sheet.BankName({113.4, 5.9, 136.6, 9.3});
+  sheet.ValueWords({114, 48.4, 126, 52.8});
+  sheet.RubleWord({114, 55, 136.9, 59.4});
+}
+
+void Front500(Sheet& sheet) {
+  sheet.Motif({40, 6, 132, 58});
+  SmallNoteFrame(sheet);
+  sheet.WreathedNumeral({13, 46, 41, 58});
+  sheet.BankName({116.4, 6.3, 139.6, 9.7});
+  sheet.ValueWords({113, 47.7, 136.9, 51.6});
+  sheet.RubleWord({113, 53.7, 136.9, 58.3});
+
+  sheet.Add("plate_field", Figure::Plain, {35, 15.5, 48.5, 35.5});
+  sheet.Label("year_mark", sheet.YearMarkClass(), {18, 18, 52, 33});
+  if (sheet.Year() == 2010) {
+    sheet.Sign("plate_wings", Badge::Wings, {18, 18, 52, 33});
+    sheet.Security(Feature::MovingBand, {108, 13, 121, 29});
+    return;
+  }
+  // The cascades measure whether a bar crosses the field.
+  sheet.Sign("plate_emblem", Badge::Seal, {18.5, 18, 33.5, 33});
+  if (sheet.Year() == 1997) sheet.Sign("plate_bar", Badge::Bar, {35, 23.5, 48.5, 27.5});
+  sheet.Sign("plate_end", Badge::Beads, {49, 18, 52, 33});
+}
+
+void Front1000(Sheet& sheet) {
+  sheet.Motif({26, 6, 110, 46});
+  sheet.Ornament(Figure::Frieze, {29, 3, 154, 7});
+  sheet.Ornament(Figure::Border, {150.5, 8, 154, 66});
+  sheet.Counter({3, 3, 28, 11.5});
+  sheet.WreathedNumeral({11, 50, 44, 61});
+  sheet.YearMark({16, 19, 42, 37});
+  sheet.BankName({110, 9.75, 133.8, 13.25});
+  sheet.ValueWords({118, 53, 140.5, 56.8});
+  sheet.RubleWord({119, 59.2, 138.7, 63});
+  sheet.Security(Feature::Watermark, {133, 16, 149, 41});
+  sheet.Security(Feature::LatentImage, {107, 37, 130, 43.5});
+  sheet.Security(Feature::Microtext, {107, 45, 130, 49.5});
+  sheet.Security(Feature::ReliefMarks, {3.5, 30, 7.5, 44});
+  sheet.Security(Feature::ColourShiftInk, {4, 14, 14, 24});
+  if (sheet.Year() >= 2004) {
+    sheet.Security(Feature::RainbowField, {107, 52, 114, 65});
+    sheet.Security(Feature::Perforation, {133, 43, 149, 49.5});
+  }
+  sheet.SpecimenMark(142.5, 10.6);
+}
+
+void Front5000(Sheet& sheet) {
+  sheet.Motif({60, 22, 146, 57});
+  sheet.Ornament(Figure::Frieze, {3, 63.5, 60, 67});
+  sheet.Ornament(Figure::Border, {150.5, 3, 154, 66});
+  sheet.Ornament(Figure::Braid, {3, 2.5, 61, 6});
+  sheet.Sign("monument", Badge::Monument, {44, 11, 58, 52});
+  // The pre-check reads the year from how far the last zero is from the monument.
+  const double last_zero = sheet.Year() == 2010 ? 40.3 : 30.7;
+  sheet.Numeral({last_zero - 20.65, 8.5, last_zero + 2.65, 16.5});
+  sheet.Add("wreath", Figure::Wreath, {3, 46.5, 42, 63}).feature = Feature::MicroImages;
+  sheet.Counter({10, 50.5, 35, 59});
+  sheet.YearMark({17, 20, 37, 44});
+  sheet.BankName({119, 4.6, 142.2, 8});
+  sheet.ValueWords({68.7, 56.7, 109.5, 61.3});
+  sheet.RubleWord({116, 56.9, 138.9, 61.3});
+
+  // A rule wants bare paper left of the coat of arms.
+  sheet.Add("arms_field", Figure::Plain, {123, 10, 149, 30});
+  sheet.Sign("arms", Badge::Arms, {134, 13, 147, 27});
+  sheet.Label("arms_label", "Herb", {133, 12.5, 148, 27.5});
+
+  sheet.Security(Feature::Watermark, {132, 31, 149, 53});
+  sheet.Security(Feature::LatentImage, {38, 55, 59, 61.5});
+  sheet.Security(Feature::Microtext, {90, 63.5, 112, 67});
+  sheet.Security(Feature::ReliefMarks, {3.5, 31, 7.5, 45});
+  sheet.Security(Feature::ColourShiftInk, {4, 19.5, 14, 29.5});
+  if (sheet.Year() >= 2004) {
+    sheet.Security(Feature::RainbowField, {9, 32, 15, 44});
+    sheet.Security(Feature::Perforation, {116, 47, 131, 53.5});
+  }
+  sheet.SpecimenMark(128, 64.3);
+}
+
+}  // namespace
+
+Layout ClassicFront(const NoteSide& note) {
+  const std::map<int, void (*)(Sheet&)> fronts = {
+      {5, Front5},     {10, Front10},     {50, Front50},     {100, Front100},
+      {500, Front500}, {1000, Front1000}, {5000, Front5000},
+  };
+  Sheet sheet(note, Style::Classic);
+  sheet.WholeSide();
+  fronts.at(note.value)(sheet);
+  return std::move(sheet).Take();
+}
+
+}  // namespace valmora::specimens

@@ -1,0 +1,286 @@
+// The bold signs. Each is drawn in a square from -1 to 1 that is stretched over its box, with strokes
+// wide enough to survive a camera frame.
+#include <QLinearGradient>
+#include <cmath>
+
+#include "specimens/motifs/motifs.h"
+#include "specimens/ornament/grounds.h"
+#include "specimens/ornament/raster.h"
+#include "specimens/ornament/shapes.h"
+#include "specimens/paint/canvas.h"
+
+namespace valmora::specimens {
+namespace {
+
+class Stencil {
+ public:
+  Stencil(const Canvas& canvas, const QRectF& box)
+      : canvas_(canvas),
+        box_(box),
+        note_from_square_(box.width() / 2, 0, 0, box.height() / 2, box.center().x(), box.center().y()) {}
+
+  void Fill(const QPainterPath& shape, const QBrush& ink) const {
+    canvas_.painter.fillPath(note_from_square_.map(shape), ink);
+  }
+  void Dark(const QPainterPath& shape) const { Fill(shape, canvas_.palette.dark); }
+  void Paper(const QPainterPath& shape) const { Fill(shape, canvas_.palette.paper); }
+  void Glow(const QPainterPath& shape) const { Fill(shape, canvas_.palette.glow); }
+
+  // Dark, with fine lines of the main colour.
+  void Engraved(const QPainterPath& shape) const {
+    Dark(shape);
+    DrawHatch(canvas_.painter, note_from_square_.map(shape), canvas_.palette.main, 45, 0.35, 0.35);
+  }
+
+  // The same with a paper rim that lifts it off the ground.
+  void Body(const QPainterPath& shape) const {
+    const QPen rim(canvas_.palette.paper, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    canvas_.painter.strokePath(note_from_square_.map(shape), rim);
+    Engraved(shape);
+  }
+
+  // The value's emblem, undistorted; `size` is a share of the box's shorter side.
+  void Emblem(QPointF centre, double size) const {
+    const double half = size * std::min(box_.width(), box_.height()) / 2;
+    const QPointF middle = note_from_square_.map(centre);
+    canvas_.painter.fillPath(EmblemOf(canvas_.layout.note.value, Grown({middle, middle}, half)),
+                             canvas_.palette.dark);
+  }
+
+  const QRectF& Bounds() const { return box_; }
+
+ private:
+  const Canvas& canvas_;
+  QRectF box_;
+  QTransform note_from_square_;
+};
+
+QPainterPath Circle(double radius) { return Disc({0, 0}, radius); }
+QPainterPath Diamond(double radius) {
+  return Polygon({{0, -radius}, {radius, 0}, {0, radius}, {-radius, 0}});
+}
+
+QPainterPath Escutcheon() {
+  QPainterPath shape({-1, -1});
+  shape.lineTo(1, -1);
+  shape.lineTo(1, 0.35);
+  shape.quadTo(1, 0.85, 0, 1);
+  shape.quadTo(-1, 0.85, -1, 0.35);
+  shape.closeSubpath();
+  return shape;
+}
+
+void Rings(const Stencil& stencil) {
+  stencil.Body(Circle(1));
+  stencil.Paper(Circle(0.84));
+  stencil.Engraved(Circle(0.68));
+  stencil.Glow(Circle(0.52));
+  stencil.Emblem({0, 0}, 0.42);
+}
+
+void Lozenge(const Stencil& stencil) {
+  stencil.Body(Diamond(1));
+  stencil.Paper(Diamond(0.76));
+  for (const double x : {-1.0, 1.0}) {
+    for (const double y : {-1.0, 1.0}) {
+      stencil.Body(Polygon({{x, y}, {0.3 * x, y}, {x, 0.3 * y}}));
+    }
+  }
+  stencil.Glow(Diamond(0.64));
+  stencil.Emblem({0, 0}, 0.42);
+}
+
+void Shield(const Stencil& stencil) {
+  stencil.Body(Escutcheon());
+  for (const double x : {-0.72, -0.36, 0.0, 0.36, 0.72}) {
+    stencil.Paper(Box(x - 0.09, -0.05, x + 0.09, 0.8 - 0.5 * x * x));
+  }
+  stencil.Glow(Box(-0.81, -0.85, 0.81, -0.2));
+  for (const double x : {-0.5, 0.0, 0.5}) stencil.Emblem({x, -0.52}, 0.26);
+}
+
+void Wings(const Stencil& stencil) {
+  for (const double side : {-1.0, 1.0}) {
+    for (int feather = 0; feather < 4; ++feather) {
+      const double top = -1 + 0.48 * feather;
+      const double reach = side * (1 - 0.16 * feather);
+      stencil.Body(
+          Polygon({{0, top + 0.5}, {reach, top}, {reach * 0.93, top + 0.3}, {0, std::min(top + 0.85, 1.0)}}));
+    }
+  }
+  stencil.Body(Polygon({{0, -1}, {0.28, 0}, {0, 1}, {-0.28, 0}}));
+  stencil.Glow(Polygon({{0, -0.65}, {0.18, 0}, {0, 0.65}, {-0.18, 0}}));
+}
+
+void Seal(const Stencil& stencil) {
+  stencil.Body(Star({0, 0}, 1, 0.88, 20));
+  stencil.Paper(Circle(0.72));
+  stencil.Emblem({0, 0}, 0.56);
+}
+
+// A crowned shield between two branches; it bears a star over three peaks.
+void Arms(const Stencil& stencil) {
+  const QPainterPath shield = QTransform(0.58, 0, 0, 0.66, 0, 0.24).map(Escutcheon());
+  stencil.Engraved(shield);
+  stencil.Paper(Star({0, -0.1}, 0.24, 0.1, 5));
+  stencil.Paper(Polygon(Mirrored({{0, 0.18}, {0.15, 0.42}, {0.27, 0.3}, {0.44, 0.58}})));
+  stencil.Dark(Polygon(Mirrored({{0, -1}, {0.16, -0.72}, {0.48, -0.92}, {0.38, -0.5}})));
+  for (const double side : {-1.0, 1.0}) {
+    for (int leaf = 0; leaf < 5; ++leaf) {
+      const double turns = side * (0.44 - 0.062 * leaf);
+      stencil.Dark(Leaf(Polar(0.8 + 0.03 * (4 - leaf), turns), Polar(1, turns - side * 0.07), 0.2));
+    }
+  }
+}
+
+void Beads(const Stencil& stencil) {
+  for (const double y : {-0.8, -0.4, 0.0, 0.4, 0.8}) stencil.Dark(Oval({0, y}, 0.85, 0.17));
+}
+
+void Rhomb(const Stencil& stencil) {
+  stencil.Dark(Diamond(1));
+  stencil.Glow(Diamond(0.3));
+}
+
+void Chevrons(const Stencil& stencil) {
+  for (const double top : {-1.0, -0.52, -0.04, 0.44}) {
+    stencil.Dark(Polygon(Mirrored({{0, top}, {1, top + 0.3}, {1, top + 0.56}, {0, top + 0.26}})));
+  }
+}
+
+void Chain(const Stencil& stencil) {
+  for (const double y : {-0.64, 0.0, 0.64}) stencil.Dark(Oval({0, y}, 1, 0.36));
+  for (const double y : {-0.64, 0.0, 0.64}) stencil.Glow(Oval({0, y}, 0.6, 0.21));
+}
+
+void Medallion(const Stencil& stencil) {
+  stencil.Dark(Circle(1));
+  stencil.Paper(Circle(0.84));
+}
+
+void Bullseye(const Stencil& stencil) {
+  stencil.Dark(Circle(1));
+  stencil.Paper(Circle(0.68));
+  stencil.Dark(Circle(0.34));
+}
+
+void Spokes(const Stencil& stencil) {
+  for (const double degrees : {0, 45, 90, 135}) {
+    stencil.Dark(QTransform().rotate(degrees).map(Box(-1, -0.12, 1, 0.12)));
+  }
+}
+
+// A harbour beacon with a light panel for its sign.
+void Pillar(const Stencil& stencil) {
+  stencil.Body(
+      Polygon(Mirrored({{0, -1}, {0.9, -0.93}, {0.9, 0.08}, {0.5, 0.2}, {0.62, 0.78}, {1, 0.84}, {1, 1}})));
+  stencil.Paper(Box(-0.72, -0.86, 0.72, 0));
+  stencil.Paper(Box(-0.4, 0.24, 0.4, 0.32));
+  stencil.Glow(Arch({0, 0.86}, 0.56, 0.44));
+}
+
+// A gate tower whose spire stands left of the middle, with a light panel for its sign.
+void Tower(const Stencil& stencil) {
+  stencil.Body(Polygon({{-0.4, -1},
+                        {0, -0.46},
+                        {0, -0.4},
+                        {0.9, -0.4},
+                        {0.9, -0.3},
+                        {0.75, -0.24},
+                        {0.75, 0.6},
+                        {1, 0.7},
+                        {1, 1},
+                        {-1, 1},
+                        {-1, 0.7},
+                        {-0.75, 0.6},
+                        {-0.75, -0.24},
+                        {-0.9, -0.3},
+                        {-0.9, -0.4},
+                        {-0.8, -0.46}}));
+  stencil.Paper(Box(-0.56, -0.23, 0.56, 0.33));
+  stencil.Paper(Box(-0.75, 0.42, 0.75, 0.46));
+  stencil.Glow(Arch({0, 0.94}, 0.7, 0.38));
+}
+
+// An astronomer who holds up a star, on a plinth.
+void Monument(const Stencil& stencil) {
+  stencil.Body(Blob({{-0.3, -0.68},
+                     {-0.8, -0.6},
+                     {-0.98, -0.3},
+                     {-0.72, -0.24},
+                     {-0.72, -0.24},
+                     {-0.82, 0.36},
+                     {-0.82, 0.36},
+                     {0.5, 0.36},
+                     {0.5, 0.36},
+                     {0.26, -0.2},
+                     {0.28, -0.48},
+                     {0.28, -0.48},
+                     {0.82, -0.62},
+                     {0.8, -0.82},
+                     {0.8, -0.82},
+                     {0.54, -0.82},
+                     {0.54, -0.82},
+                     {0.5, -0.68},
+                     {0.1, -0.66}}));
+  stencil.Engraved(Oval({-0.26, -0.79}, 0.31, 0.125));
+  stencil.Dark(QTransform(1, 0, 0, 0.34, 0.64, -0.89).map(Star({0, 0}, 0.38, 0.17, 5)));
+  stencil.Paper(Leaf({-0.6, -0.55}, {0.15, -0.2}, 0.05));
+  stencil.Paper(Leaf({-0.4, -0.2}, {-0.5, 0.3}, 0.1));
+  stencil.Paper(Leaf({-0.05, -0.12}, {0.12, 0.3}, 0.1));
+  stencil.Body(Polygon(Mirrored({{0.95, 0.39}, {0.95, 0.47}, {0.75, 0.5}, {0.75, 0.88}, {1, 0.91}, {1, 1}})));
+  stencil.Glow(Box(-0.52, 0.57, 0.52, 0.82));
+  stencil.Emblem({0, 0.695}, 0.42);
+}
+
+// A capped strip of neutral grey. Its tone changes by the same factor with every millimetre, so the
+// ratio of two patches does not depend on where exactly they fall, nor on the colour channel.
+void Gauge(const Stencil& stencil, bool dark_above) {
+  constexpr double kDarkest = 45;
+  constexpr double kLightest = 225;
+  constexpr double kHalfRamp = 5;  // mm
+  constexpr int kSteps = 10;
+  const double middle = stencil.Bounds().center().y();
+  const double towards_light = dark_above ? kHalfRamp : -kHalfRamp;
+  QLinearGradient ramp(0, middle - towards_light, 0, middle + towards_light);
+  for (int step = 0; step <= kSteps; ++step) {
+    const double share = 1.0 * step / kSteps;
+    const int grey = qRound(kDarkest * std::pow(kLightest / kDarkest, share));
+    ramp.setColorAt(share, QColor(grey, grey, grey));
+  }
+  stencil.Dark(Polygon(Mirrored({{0, -1}, {1, -0.76}, {1, 0.76}, {0, 1}})));
+  stencil.Paper(Box(-0.84, -0.66, 0.84, 0.66));
+  stencil.Fill(Box(-0.84, -0.58, 0.84, 0.58), ramp);
+}
+
+}  // namespace
+
+void PaintBadge(const Canvas& canvas, Badge badge, const QRectF& box) {
+  const Stencil stencil(canvas, box);
+  switch (badge) {
+    // clang-format off
+    case Badge::None: return;
+    case Badge::Rings: return Rings(stencil);
+    case Badge::Lozenge: return Lozenge(stencil);
+    case Badge::Shield: return Shield(stencil);
+    case Badge::Wings: return Wings(stencil);
+    case Badge::Seal: return Seal(stencil);
+    case Badge::Arms: return Arms(stencil);
+    case Badge::Bar: return stencil.Dark(Box(-1, -1, 1, 1));
+    case Badge::Beads: return Beads(stencil);
+    case Badge::Rhomb: return Rhomb(stencil);
+    case Badge::Chevrons: return Chevrons(stencil);
+    case Badge::Chain: return Chain(stencil);
+    case Badge::Medallion: return Medallion(stencil);
+    case Badge::Bullseye: return Bullseye(stencil);
+    case Badge::Spokes: return Spokes(stencil);
+    case Badge::Pillar: return Pillar(stencil);
+    case Badge::Tower: return Tower(stencil);
+    case Badge::Monument: return Monument(stencil);
+    case Badge::DarkAbove: return Gauge(stencil, true);
+    case Badge::DarkBelow: return Gauge(stencil, false);
+      // clang-format on
+  }
+}
+
+}  // namespace valmora::specimens
