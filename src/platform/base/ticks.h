@@ -12,8 +12,9 @@ inline constexpr std::int64_t kTicksPerSecond = 1000 * kTicksPerMillisecond;
 inline constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 inline constexpr std::int64_t kTicksAtUnixEpoch = 719'162 * kTicksPerDay;
 
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
+
 inline std::int64_t TicksNow() {
-  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/database/sqlite.h"
-#include "shell/common/ticks.h"
+#include "shell/common/dates.h"
 
 namespace valmora {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/common/ticks.h"
+#include "shell/common/dates.h"
 
 namespace valmora {
 

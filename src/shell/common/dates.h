@@ -1,13 +1,12 @@
-// The shell's stored dates: the time since 1 January of year 1, 00:00, without a time zone.
+// Calendar dates of the tick counts that the shell stores.
 #pragma once
 
 #include <QDateTime>
 #include <chrono>
-#include <cstdint>
+
+#include "platform/base/ticks.h"
 
 namespace valmora {
-
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 // The first moment of the year 10000, which is no date any more.
 inline constexpr std::chrono::days kEndOfDates{3'652'059};
