@@ -61,6 +61,7 @@ Plate::Plate(const Raster& raster, const QRectF& box, int seed)
   const double unit = std::min(box.width() / kStage.width(), box.height() / kStage.height());
   const double stage_top = box.top() + kSkyShare * (box.height() - unit * kStage.height());
   const QTransform note_from_plate = QTransform::fromTranslate(box.center().x(), stage_top).scale(unit, unit);
+  pixels_per_unit_ = unit / raster.PixelSize();
   extent_ = note_from_plate.inverted().mapRect(box);
   tone_painter_.setTransform(note_from_plate * raster.PixelFromNote());
   cut_painter_.setTransform(tone_painter_.transform());
@@ -104,12 +105,15 @@ void Plate::DrawRound(const QPainterPath& shape, const Shade& shade) {
 
 void Plate::Ink(const QPainterPath& shape) { tone_painter_.fillPath(shape, kSolidInk); }
 
-void Plate::Line(const QPainterPath& line, double width) {
-  tone_painter_.strokePath(line, QPen(kSolidInk, width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
-}
+void Plate::Line(const QPainterPath& line, double width) { Stroke(line, width, kSolidInk); }
 
-void Plate::WhiteLine(const QPainterPath& line, double width) {
-  tone_painter_.strokePath(line, QPen(Encoded(0, 0), width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+void Plate::WhiteLine(const QPainterPath& line, double width) { Stroke(line, width, Encoded(0, 0)); }
+
+void Plate::Stroke(const QPainterPath& line, double width, const QColor& colour) {
+  // The same burin outlines a large thing and a small one: hairlines do not grow with the placement.
+  const double scale = std::sqrt(std::abs(tone_painter_.transform().determinant())) / pixels_per_unit_;
+  if (width <= kHairline && scale > 1) width /= scale;
+  tone_painter_.strokePath(line, QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
 }
 
 void Plate::Print(QPainter& painter, const Palette& palette, double fade) {
@@ -133,8 +137,9 @@ void Plate::Print(QPainter& painter, const Palette& palette, double fade) {
     if (tone > 0.62f) {
       cover += (1 - cover) * LineCover(Across(cut, y, -x) / kPitch, (tone - 0.62f) / 0.38f, pixel_size);
     }
-    const Tint wash = paper.Towards(light.Towards(glow, accent_share), std::min(1.0f, 0.15f + 3 * tone));
-    const Tint ink = main.Towards(accent, accent_share).Towards(dark, tone * (1 - 0.6f * accent_share));
+    const Tint wash = paper.Towards(light.Towards(glow, accent_share), std::min(1.0f, 0.1f + 2.6f * tone));
+    const Tint ink =
+        main.Towards(accent, accent_share).Towards(dark, (0.22f + 0.78f * tone) * (1 - 0.5f * accent_share));
     return wash.Towards(ink, cover).Towards(dark, qBlue(engraved) / 255.0f).Faded(presence);
   });
 }

@@ -83,13 +83,15 @@ class Plate {
   void Print(QPainter& painter, const Palette& palette, double fade);
 
  private:
-  static constexpr double kHairline = 0.34;
+  static constexpr double kHairline = 0.3;
 
   void FillWith(const QPainterPath& shape, const QBrush& tones, Cut cut);
+  void Stroke(const QPainterPath& line, double width, const QColor& colour);
 
   Raster raster_;
   QRectF box_;
   QRectF extent_;
+  double pixels_per_unit_ = 1;
   Dice dice_;
   QImage tones_;  // red: tone, green: accent, blue: solid line
   QImage cuts_;   // red: Cut

@@ -78,7 +78,7 @@ void DrawChains(QPainter& painter, QSizeF size, int seed, const QColor& outer_in
       return QPointF(along * size.width(), size.height() * (0.5 + (across - 0.5) * breadth));
     };
   };
-  DrawBraid(painter, chain(0.7, -0.18), links * (1 + dice.Below(2)), strands, outer_ink);
+  DrawBraid(painter, chain(0.76, -0.18), links * (1 + dice.Below(2)), strands, outer_ink);
   DrawBraid(painter, chain(0.3, 0.2), links * 2, strands / 2 + 1, inner_ink);
 }
 

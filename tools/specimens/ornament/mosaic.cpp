@@ -31,7 +31,7 @@ std::array<QPainterPath, 10> TileFigures() {
 
 // One of the figures, turned at random and fitted to the tile.
 QPainterPath RollFigure(Dice& dice, const QRectF& tile) {
-  const auto figures = TileFigures();
+  thread_local const auto figures = TileFigures();  // a path caches as it is read
   const QPainterPath& figure = figures[dice.Below(figures.size())];
   return QTransform::fromTranslate(tile.center().x(), tile.center().y())
       .scale(tile.width() / 2, tile.height() / 2)
@@ -45,17 +45,24 @@ std::array<QRectF, 4> Quarters(const QRectF& tile) {
           first.translated(first.width(), first.height())};
 }
 
-// A cross-stitch figure, mirrored about its upright axis.
+// A cross-stitch star.
 QPainterPath RollStitches(Dice& dice, const QRectF& tile) {
-  constexpr int kStitches = 5;
-  const QSizeF stitch = tile.size() / kStitches;
+  constexpr int kReach = 3;  // stitches from the middle one to the edge
+  const QSizeF stitch = tile.size() / (2 * kReach + 1);
+  // Every other diamond around the middle is sewn; a few stitches then change sides.
+  const int parity = dice.Below(2);
+  bool sewn[kReach + 1][kReach + 1];
+  for (int row = 0; row <= kReach; ++row) {
+    for (int column = 0; column <= row; ++column) {
+      sewn[row][column] = sewn[column][row] = ((row + column + parity) / 2 % 2 == 0) != dice.Chance(0.3);
+    }
+  }
   QPainterPath path;
   path.setFillRule(Qt::WindingFill);
-  for (int row = 0; row < kStitches; ++row) {
-    const int stitched = 1 + dice.Below(6);  // a bit for each column up to the middle; never none or all
-    for (int column = 0; column < kStitches; ++column) {
-      if ((stitched >> std::min(column, kStitches - 1 - column) & 1) == 0) continue;
-      path.addRect({tile.topLeft() + QPointF(column * stitch.width(), row * stitch.height()), stitch});
+  for (int row = -kReach; row <= kReach; ++row) {
+    for (int column = -kReach; column <= kReach; ++column) {
+      const QPointF offset((column - 0.5) * stitch.width(), (row - 0.5) * stitch.height());
+      if (sewn[std::abs(row)][std::abs(column)]) path.addRect({tile.center() + offset, stitch});
     }
   }
   return path;
@@ -82,7 +89,7 @@ void DrawFrieze(QPainter& painter, const QRectF& box, const Palette& palette, in
     QColor ink = lights[dice.Below(lights.size())];
     if (dice.Chance(0.45)) std::swap(field, ink);
     painter.fillRect(tile, field);
-    if (dice.Chance(0.45)) {
+    if (dice.Chance(0.3)) {
       painter.fillPath(RollStitches(dice, tile.adjusted(rule, rule, -rule, -rule)), ink);
     } else if (dice.Chance(0.4)) {
       painter.fillPath(RollFigure(dice, tile.adjusted(rule, rule, -rule, -rule)), ink);

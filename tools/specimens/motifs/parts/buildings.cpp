@@ -10,8 +10,8 @@ void Stones(Plate& plate, const QPainterPath& wall) {
   for (double y = bounds.top(); y < bounds.bottom(); y += kCourse) {
     for (double x = bounds.left() - plate.Roll(0, 3); x < bounds.right(); x += plate.Roll(3.5, 9)) {
       const double right = x + plate.Roll(2, 3.6);
-      if (plate.Chance(0.35)) plate.Fill(Box(x, y, right, y + kCourse), {plate.Roll(0.25, 0.5)});
-      plate.Line(Polyline({{x, y + kCourse}, {right, y + kCourse}, {right, y}}), 0.22);
+      if (plate.Chance(0.35)) plate.Fill(Box(x, y, right, y + kCourse), {plate.Roll(0.15, 0.36)});
+      plate.Line(Polyline({{x, y + kCourse}, {right, y + kCourse}, {right, y}}), 0.15);
     }
   }
 }
@@ -65,12 +65,13 @@ void Windows(Plate& plate, const QRectF& area, int columns, int rows) {
       const QPointF sill =
           area.topLeft() + QPointF((column + 0.5) * bay.width(), (row + 0.85) * bay.height());
       const QPainterPath window = Arch(sill, width, height);
+      if (width > 2) plate.WhiteLine(window, 0.35 * width);
       if (plate.Chance(0.18)) {
         plate.Draw(window, {0.25, Cut::Level, 1});
       } else {
         plate.Ink(window);
       }
-      if (width < 2.2) continue;
+      if (width < 1.4) continue;
       plate.WhiteLine(Polyline({sill, sill - QPointF(0, height)}), 0.25);
       plate.WhiteLine(Polyline({{-width / 2, 0}, {width / 2, 0}}).translated(sill - QPointF(0, 0.6 * height)),
                       0.25);
@@ -171,21 +172,37 @@ void Clock(Plate& plate, QPointF centre, double radius) {
 void Cottage(Plate& plate, QPointF foot, double scale) {
   const Plate::Placement placement(plate, foot, scale);
   const double back = plate.Roll(9, 13);
-  plate.Draw(Box(0, -8, back, 0), kShadedWall);
-  for (double x = 2; x < back - 2; x += 3.2) plate.Draw(Box(x, -5.5, x + 1.6, -2.6), kBare);
-  plate.Draw(Box(2, -18, 3.8, -14), kShadedWall);
-  plate.Draw(Polygon({{-6, -15.5}, {back - 5, -15.5}, {back + 1.2, -7}, {0.8, -7}}),
-             plate.Chance(0.6) ? kTiles : kSlate);
-  for (double share = 0.2; share < 0.9; share += 0.2) {
-    const QPointF start = Along({-6, -15.5}, {0.8, -7}, share);
-    plate.Line(start, start + QPointF(back + 0.7, 0), 0.18);
+  const double course = 1.7 / std::max(scale, 0.9);  // of boards and tiles: a nearer house shows more
+  plate.Draw(Box(0, -8, back, 0), {0.7, Cut::Level, 0, 0.35});
+  for (double y = -course; y > -8; y -= course) plate.Line({0, y}, {back, y}, 0.2);
+  for (double x = 2; x < back - 2; x += 3.2) {
+    plate.Draw(Box(x - 0.2, -5.8, x + 1.9, -2.3), kBare);
+    Windows(plate, {x - 0.7, -6, 3.1, 4}, 1, 1);
   }
-  plate.Draw(Polygon({{-12, 0}, {-12, -8}, {-6, -15}, {0, -8}, {0, 0}}), {0.04, Cut::Upright, 1});
-  plate.Line(Polyline({{-12, -8}, {0, -8}}), 0.5);
-  plate.Line(Polyline({{-8, -8}, {-9.2, -11.2}, {-2.8, -11.2}, {-4, -8}}), 0.4);
-  plate.Line(Polyline({{-13.2, -6.8}, {-6, -15.3}, {1, -7}}), 0.9);
+  plate.DrawRound(Box(2, -18, 3.8, -14), kLitWall);
+  plate.Draw(Box(1.7, -18.4, 4.1, -17.8), kSlate);
+
+  const QPointF ridge(-6, -15.5);
+  const QPointF eaves(0.8, -7);
+  const QPointF length(back + 0.6, 0);
+  plate.Draw(Polygon({ridge, ridge + length, eaves + length, eaves}), plate.Chance(0.6) ? kTiles : kSlate);
+  const int rows = qRound(7 / course);
+  for (int row = 1; row <= rows; ++row) {
+    QPainterPath tiles(Along(ridge, eaves, 1.0 * row / rows));
+    for (int tile = 0; tile < 2 * rows; ++tile) {
+      const QPointF start = tiles.currentPosition();
+      tiles.quadTo(start + length / (4 * rows) + QPointF(0, 0.7 * course), start + length / (2 * rows));
+    }
+    plate.Line(tiles, 0.25);
+  }
+
+  plate.Draw(Polygon({{-12, 0}, {-12, -8}, {-6, -15}, {0, -8}, {0, 0}}), {0.02, Cut::Upright, 1, 0.16});
+  for (double y = -course; y > -8; y -= course) plate.Line({-12, y}, {0, y}, 0.14);
+  plate.Line(Polygon({{-12, -8}, {0, -8}, {-2.8, -11.2}, {-4, -8}, {-8, -8}, {-9.2, -11.2}}), 0.32);
+  plate.Line(Polyline({{-9.2, -11.2}, {-2.8, -11.2}, {-6, -11.2}, {-6, -15}}), 0.32);
+  plate.Draw(Polygon({{-13.2, -7}, {-6, -15.9}, {1.2, -7}, {0.5, -6.7}, {-6, -14.6}, {-12.5, -6.7}}), kDeep);
   plate.Ink(Arch({-6, -8.6}, 1.4, 2.2));
-  plate.Ink(Arch({-3, 0}, 2.4, 5.4));
+  plate.Draw(Arch({-3, 0}, 2.4, 5.4), {0.8, Cut::Upright, 1});
   Windows(plate, {-11.4, -7, 6.4, 5}, 2, 1);
 }
 

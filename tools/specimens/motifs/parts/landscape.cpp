@@ -42,16 +42,34 @@ void Cloud(Plate& plate, QPointF foot, double half_width) {
   const Plate::Placement placement(plate, foot);
   {
     const Plate::Stencil above_foot(plate, Box(-2 * half_width, -2 * half_width, 2 * half_width, 0));
-    for (const double place : {0.0, -0.38, 0.4, -0.75, 0.74, 0.1}) {
+    for (const double place : {0.0, -0.35, 0.4, -0.75, 0.74, 0.15}) {
       const double radius = half_width * plate.Roll(0.17, 0.3) * (1.2 - 0.7 * std::abs(place));
-      const double lift = place == 0 ? 0.85 : plate.Roll(0, 0.6);
-      const QPainterPath puff = Oval({place * half_width, -lift * radius}, 1.3 * radius, radius);
-      plate.Fill(puff, {-0.1, Cut::Level, 0.3, 0.2});
-      plate.Line(puff, 0.24);
+      const double lift = place == 0 ? 0.95 : plate.Roll(0, 0.6);
+      Billow(plate, {place * half_width, -lift * radius}, radius, 0.26);
     }
   }
-  plate.Line({-1.2 * half_width, 0}, {1.25 * half_width, 0}, 0.3);
-  plate.Line({-0.3 * half_width, 1.2}, {0.9 * half_width, 1.2}, 0.24);
+  for (int streak = 0; streak < 3; ++streak) {
+    const QPointF middle(streak * plate.Roll(-0.3, 0.3) * half_width, 1.1 * streak);
+    const QPointF reach((1.35 - 0.35 * streak) * half_width, 0);
+    plate.Fill(Leaf(middle - reach, middle + reach, 0.7), kSlate);
+  }
+}
+
+void Sun(Plate& plate, QPointF centre) {
+  const Plate::Placement placement(plate, centre, plate.Roll(0.8, 1.15));
+  const int rays = 2 * (8 + plate.Pick(9));
+  for (int ray = 0; ray < rays; ++ray) {
+    const double length = ray % 2 == 0 ? 44 : 28;
+    plate.Fill(Polygon({Polar(9, (ray - 0.4) / rays), Polar(length, 1.0 * ray / rays),
+                        Polar(9, (ray + 0.4) / rays)}),
+               {0.17, Cut::Level, 1});
+  }
+  plate.Fill(Disc({}, 9), kBare);
+  for (int ray = 0; ray < 2 * rays; ++ray) {
+    const double turns = 0.5 * ray / rays;
+    plate.Line(Polar(8.5, turns), Polar(ray % 2 == 0 ? plate.Roll(13, 19) : 11, turns), 0.17);
+  }
+  plate.Draw(Disc({}, 7), {0.05, Cut::Level, 1, 0.4});
 }
 
 void Bird(Plate& plate, QPointF place) {
@@ -64,26 +82,42 @@ void Bird(Plate& plate, QPointF place) {
 
 }  // namespace
 
-void DaySky(Plate& plate, QPointF sun, double horizon) {
-  plate.Fill(Box(plate.Left(), plate.Top(), plate.Right(), horizon), {0.24, Cut::Level, 0, 0.02});
-  constexpr int kRays = 28;
-  for (int ray = 0; ray < kRays; ++ray) {
-    const double turns = 1.0 * ray / kRays;
-    const double length = ray % 2 == 0 ? 46 : 30;
-    plate.Fill(
-        Polygon({sun + Polar(9, turns - 0.014), sun + Polar(length, turns), sun + Polar(9, turns + 0.014)}),
-        {0.22, Cut::Level, 1});
+void Billow(Plate& plate, QPointF centre, double radius, double shadow) {
+  const auto on_rim = [&](double reach, double turns) {
+    const QPointF offset = Polar(reach * radius, turns);
+    return centre + QPointF(1.25 * offset.x(), offset.y());
+  };
+  const int lobes = 6 + plate.Pick(3);
+  const double start = plate.Roll(0, 1);
+  QPainterPath outline(on_rim(0.85, start));
+  for (int lobe = 0; lobe < lobes; ++lobe) {
+    const double bulge = plate.Roll(1.1, 1.3);
+    outline.cubicTo(on_rim(bulge, start + (lobe + 0.15) / lobes),
+                    on_rim(bulge, start + (lobe + 0.85) / lobes), on_rim(0.85, start + (lobe + 1.0) / lobes));
   }
-  plate.Fill(Disc(sun, 9.5), kBare);
-  plate.Draw(Disc(sun, 7.5), {0.15, Cut::Level, 1, 0.5});
-  const QRectF air = Strip(plate, plate.Top() + 12, horizon - 24);
-  Scatter(plate, air, 900, [&](QPointF place) { Cloud(plate, place, plate.Roll(8, 16)); });
+  plate.Fill(outline, {0, Cut::Rolling, 0.2, shadow});
+  plate.Line(outline, 0.2);
+}
+
+void DaySky(Plate& plate, QPointF sun, double horizon) {
+  plate.Fill(Box(plate.Left(), plate.Top(), plate.Right(), horizon), {0.17, Cut::Level, 0, 0.02});
+  Sun(plate, sun);
+  const QRectF air = Strip(plate, plate.Top() + 13, horizon - 24);
+  QList<QPointF> taken{sun};
+  Scatter(plate, air, 300, [&](QPointF place) {
+    const auto crowds = [&](QPointF other) {
+      return std::abs(other.x() - place.x()) < 30 && std::abs(other.y() - place.y()) < 17;
+    };
+    if (std::ranges::any_of(taken, crowds)) return;
+    taken << place;
+    Cloud(plate, place, plate.Roll(9, 17));
+  });
   Scatter(plate, air.translated(0, -4), 650, [&](QPointF place) { Bird(plate, place); });
 }
 
 void NightSky(Plate& plate, QPointF moon) {
   const QRectF air = Strip(plate, plate.Top(), 75);
-  plate.Fill(Box(air.left(), air.top(), air.right(), air.bottom()), {0.66, Cut::Level, 0, 0.12});
+  plate.Fill(Box(air.left(), air.top(), air.right(), air.bottom()), {0.58, Cut::Level, 0, 0.08});
   Scatter(plate, air, 70, [&](QPointF place) { plate.Fill(Disc(place, plate.Roll(0.2, 0.55)), kBare); });
   Scatter(plate, air.adjusted(0, 6, 0, -30), 1100, [&](QPointF star) {
     double heading = plate.Roll(0, 1);
@@ -124,6 +158,7 @@ void Peak(Plate& plate, QPointF foot, double height, double shadow) {
 }
 
 void Mountains(Plate& plate, double foot, double height, double shadow) {
+  plate.Fill(Below(plate, foot - 1), {0.5 * shadow, Cut::Rising});
   for (const double rank : {1.0, 0.62}) {
     for (double x = plate.Left() + plate.Roll(0, height); x < plate.Right() + height;
          x += height * plate.Roll(0.9, 1.7)) {
@@ -201,22 +236,23 @@ void Rock(Plate& plate, QPointF foot, double size) {
 }
 
 void Crag(Plate& plate, QPointF foot, double half_width, double height) {
-  for (double lift = height - 6; lift > -4; lift -= 4.5) {
+  const double size = 4.5 + 0.16 * height;
+  for (double lift = height - size; lift > -4; lift -= 0.7 * size) {
     const double reach = half_width * (1 - 0.6 * lift / height);
-    for (double x = -reach; x < reach; x += plate.Roll(5, 9)) {
+    for (double x = -reach; x < reach; x += size * plate.Roll(0.8, 1.4)) {
       const QPointF place = foot + QPointF(x, plate.Roll(-1.5, 1.5) - lift);
-      Rock(plate, place, plate.Roll(4.5, 8));
+      Rock(plate, place, size * plate.Roll(0.7, 1.3));
     }
   }
 }
 
-void Water(Plate& plate, double level) {
-  plate.Draw(Below(plate, level), {0.12, Cut::Wavy, 0, 0.42});
+void Water(Plate& plate, double level, double accent) {
+  plate.Draw(Below(plate, level), {0.12, Cut::Wavy, accent, 0.42});
   Scatter(plate, Strip(plate, level + 1, plate.Bottom()), 34, [&](QPointF place) {
     const double nearness = 0.5 + std::min(1.0, (place.y() - level) / 25);
     const QPointF half(nearness * plate.Roll(1.5, 5), 0);
     const QPainterPath ripple = Leaf(place - half, place + half, 0.75 * nearness);
-    plate.Fill(ripple, plate.Chance(0.55) ? kBare : kDeep);
+    plate.Fill(ripple, plate.Chance(0.55) ? kBare : Shade{0.9, Cut::Level, accent});
   });
 }
 

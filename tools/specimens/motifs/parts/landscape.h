@@ -5,6 +5,8 @@
 
 namespace valmora::specimens {
 
+// One puff of cloud, smoke or spray, whose underside has the tone `shadow`.
+void Billow(Plate& plate, QPointF centre, double radius, double shadow);
 // A rayed sun, clouds and birds.
 void DaySky(Plate& plate, QPointF sun, double horizon = 65);
 void NightSky(Plate& plate, QPointF moon);
@@ -34,7 +36,7 @@ void Rock(Plate& plate, QPointF foot, double size);
 void Crag(Plate& plate, QPointF foot, double half_width, double height);
 
 // Calm water, from `level` down.
-void Water(Plate& plate, double level);
+void Water(Plate& plate, double level, double accent = 0);
 // Rows of breakers, from `level` down.
 void Waves(Plate& plate, double level);
 

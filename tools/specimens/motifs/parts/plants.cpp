@@ -57,7 +57,7 @@ void Palm(Plate& plate, QPointF foot, double height) {
   const QPointF crown = foot + QPointF(plate.Roll(-0.12, 0.12), -0.8) * height;
   for (double share = 0; share < 1; share += 0.06) {
     const QPointF ring(std::lerp(foot.x(), crown.x(), share * share), std::lerp(foot.y(), crown.y(), share));
-    plate.DrawRound(Oval(ring, 0.033 * height, 0.033 * height), {0.2, Cut::Level, 1});
+    plate.DrawRound(Oval(ring, 0.033 * height, 0.033 * height), {0.2});
   }
   for (int frond = -4; frond <= 4; ++frond) {
     const QPointF reach = Polar(0.36 * height, 0.066 * frond + plate.Roll(-0.02, 0.02));
@@ -68,7 +68,7 @@ void Palm(Plate& plate, QPointF foot, double height) {
     for (double share = 0.2; share < 1; share += 0.1) {
       for (const double side : {-1, 1}) {
         plate.Ink(Leaf(rib(share), rib(share + 0.14) + side * 0.17 * QPointF(reach.y(), -reach.x()),
-                       0.02 * height));
+                       0.011 * height));
       }
     }
   }

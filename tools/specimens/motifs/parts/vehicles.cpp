@@ -16,7 +16,8 @@ void Smoke(Plate& plate, QPointF funnel, int puffs, double size) {
     const QPointF drift(-1.1 * puff * std::sqrt(puff) / 2, -1.1 * std::sqrt(puff));
     const QPointF centre = funnel + size * (drift + plate.RollPoint({-0.3, -0.4, 0.6, 0.8}));
     const double radius = size * (0.55 + 0.13 * puff) * plate.Roll(0.8, 1.15);
-    plate.Draw(Oval(centre, 1.25 * radius, radius), {-0.15, Cut::Rolling, 0, 0.4});
+    Billow(plate, centre, radius, 0.45);
+    Billow(plate, centre + radius * plate.RollPoint({-0.8, 0.2, 1.6, 0.5}), 0.6 * radius, 0.35);
   }
 }
 
@@ -102,7 +103,7 @@ void Balloon(Plate& plate, QPointF centre, double scale) {
   for (const double x : {-1.0, -0.35, 0.35, 1.0}) plate.Line({5 * x, 25}, {3.2 * x, 33});
   plate.DrawRound(Polygon(Mirrored({{3.8, 32}, {3, 37.5}})), {0.45, Cut::Rising, 1});
   bool coloured = plate.Chance(0.5);
-  const Shade colour{0.5, Cut::Upright, 1.0 * plate.Pick(2)};
+  const Shade colour{0.5, Cut::Upright, scale > 1 || plate.Chance(0.5) ? 1.0 : 0.0};
   for (const double share : {1.0, 0.86, 0.66, 0.42, 0.15}) {
     plate.DrawRound(Envelope(share), coloured ? colour : kBare);
     coloured = !coloured;

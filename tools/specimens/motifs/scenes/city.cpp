@@ -162,7 +162,7 @@ void Carousel(Plate& plate) {
   Booths(plate, 88, 64);
   plate.Draw(Box(-41, 42, 41, 84), {0.95, Cut::Upright, 0, 0.5});
   for (int horse = -2; horse <= 2; ++horse) {
-    const double x = 17.5 * horse;
+    const double x = 15.5 * horse;
     plate.WhiteLine(Polyline({{x, 44}, {x, 84}}), 0.9);
     CarouselHorse(plate, {x, horse % 2 == 0 ? 70.0 : 62.0});
   }

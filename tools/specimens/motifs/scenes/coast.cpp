@@ -59,9 +59,14 @@ void Lighthouse(Plate& plate) {
   DaySky(plate, {-48, 46});
   const QPointF lamp(0, 21);
   for (const double side : {-1, 1}) {
-    plate.Fill(Polygon({lamp, {side * 120, 4}, {side * 120, 30}}), {0.1, Cut::Level, 1});
+    for (int beam = -3; beam <= 3; ++beam) {
+      plate.Fill(Leaf(lamp, lamp + Polar(105 - 14 * std::abs(beam), 0.25 * side + 0.011 * beam), 1.7),
+                 {0.4, Cut::Level, 1});
+    }
   }
+  Mountains(plate, 66, 13, 0.35);
   Water(plate, 66);
+
   Fleet(plate, 66, 0.75, 52);
   Waves(plate, 82);
   Cottage(plate, {22, 76}, 1.1);

@@ -40,7 +40,9 @@ void GlassVault(Plate& plate, double x, double width, double height) {
 }
 
 void Grapes(Plate& plate, QPointF stalk, double scale) {
-  const Plate::Placement placement(plate, stalk, scale, plate.Roll(-12, 12));
+  const Plate::Placement placement(plate, stalk, scale, plate.Roll(-6, 6));
+  plate.DrawRound(Box(-11, -9, -9, 60), kTiles);
+  plate.Line(Curve({{-6, 45}, {-13, 30}, {-7.5, 19}, {-12, 7}, {-6, -3}, {0, -2}, {0, 3}}), 1.1);
   for (const double side : {-1, 1}) {
     const QPointF leaf(8 * side, plate.Roll(-3, 1));
     plate.Draw(Star(leaf, 8, 5.4, 7), {0.15, Cut::Rising, 0, 0.55});
@@ -78,12 +80,13 @@ void WaterMill(Plate& plate) {
   Water(plate, 83);
   Masonry(plate, Box(-36, 70, 36, 86));
   Cottage(plate, {-1, 70}, 2.9);
-  plate.Ink(Disc({20, 71}, 17));
+  plate.Draw(Disc({20, 71}, 17), {0.75, Cut::Rising});
+  plate.Line(Disc({20, 71}, 9), 1.4);
   for (int paddle = 0; paddle < 20; ++paddle) {
     plate.Line(QPointF(20, 71), QPointF(20, 71) + Polar(20.5, paddle / 20.0), 1.4);
   }
   Wheel(plate, {20, 71}, 18, 10);
-  for (double x = 2; x < 42; x += 3) plate.Draw(Disc({x, plate.Roll(88, 91)}, plate.Roll(1.6, 3)), kBare);
+  for (double x = 2; x < 42; x += 3) Billow(plate, plate.RollPoint({x, 87, 1, 4}), 3, 0.15);
   Gateway(plate, {-18, 86}, 12, 11);
   Grove(plate, Reeds, {plate.Bottom()}, 20, 46);
 }
@@ -95,7 +98,7 @@ void ForestLodge(Plate& plate) {
   const Skyline glade = Meadow(plate, 79);
   Cottage(plate, {30, 82}, 1.5);
   Cottage(plate, {-6, 85}, 2.7);
-  Railing(plate, -40, -5, 66, 3.5);
+
   Railing(plate, -50, 52, 91, 5);
   Grove(plate, Fir, {glade.level + 13, 3}, 56, 54);
 }
@@ -105,7 +108,7 @@ void MountainLake(Plate& plate) {
   Mountains(plate, 64, 40);
   Peak(plate, {6, 64}, 56, 0.68);
   Grove(plate, Fir, {64}, 11);
-  Water(plate, 66);
+  Water(plate, 66, 1);
   Fleet(plate, 72, 0.6, 50);
   Sailboat(plate, {30, 88}, 0.85);
   Fir(plate, {-38, 80}, 32);
@@ -149,7 +152,7 @@ void Vineyards(Plate& plate) {
       plate.Draw(Star(vine, size, 0.75 * size, 7), {0.2, Cut::Rising, 0, 0.85});
     }
   }
-  Grapes(plate, {-42, 62}, 1.4);
+  Grapes(plate, {-38, 64}, 1.4);
   Grapes(plate, {88, 66}, 1.2);
 }
 

@@ -34,7 +34,7 @@ void Dish(Plate& plate, QPointF foot, double scale, double degrees) {
   const Plate::Placement bowl(plate, {0, -38}, 1, degrees);
   plate.DrawRound(Blob({{-34, -14}, {-34, -14}, {-20, -2}, {0, 2}, {20, -2}, {34, -14}, {34, -14}}),
                   {0.4, Cut::Rising, 1});
-  plate.Draw(Oval({0, -15}, 34, 10), {0.3, Cut::Level, 0, -0.1});
+  plate.Draw(Oval({0, -15}, 34, 10), {0.3, Cut::Level, 0, 0});
   for (const double share : {0.35, 0.68}) plate.Line(Oval({0, -11 - 4 * share}, 34 * share, 10 * share));
   for (int rib = 0; rib < 20; ++rib) {
     const QPointF rim = Polar(1, rib / 20.0);
@@ -67,6 +67,8 @@ void Hut(Plate& plate, QPointF foot, double scale) {
   const Plate::Placement placement(plate, foot, scale);
   for (const double x : {-12, 0, 12}) Truss(plate, {x, 0}, {x, -7}, 3, 3);
   plate.Draw(Polygon(Mirrored({{16, -6}, {20, -11}, {20, -17}, {16, -21}})), {0.4, Cut::Upright, 1, 0.75});
+  for (double x = -10.5; x < 15; x += 7) plate.Line({x, -21}, {x, -6});
+  Railing(plate, -21, 21, -6, 2.4);
   plate.Draw(Polygon(Mirrored({{18.5, -19}, {16, -22.5}})), kBare);
   for (double x = -14; x < 15; x += 7) plate.Draw(Disc({x, -13.5}, 2.1), plate.Chance(0.7) ? kBare : kDeep);
 }
@@ -76,13 +78,13 @@ void Hut(Plate& plate, QPointF foot, double scale) {
 void Dam(Plate& plate) {
   DaySky(plate, {30, 16}, 45);
   Mountains(plate, 40, 28);
-  Water(plate, 39);
+  Water(plate, 39, 1);
   const auto crest = [](double x) { return QPointF(x, 49 - x * x / 600); };
   for (double x = -66; x < 66; x += 12) {
     const QPointF toe(0.72 * x, 90);
     const bool spillway = std::abs(x + 6) < 25;
     plate.Draw(Polygon({crest(x), crest(x + 12), toe + QPointF(8.7, 0), toe}),
-               spillway ? Shade{0.5, Cut::Upright, 0, 0} : Shade{0.08, Cut::Level, 0.6, 0.45});
+               spillway ? Shade{0.5, Cut::Upright, 1, 0} : Shade{0.08, Cut::Level, 0, 0.45});
     for (int jet = 0; spillway && jet < 7; ++jet) {
       const QPointF head = plate.RollPoint({x + 2, 51, 8, 22});
       plate.Fill(Leaf(head, head + QPointF(-0.08 * x, 15), 1.1), jet % 3 == 0 ? kSlate : kBare);
@@ -95,12 +97,12 @@ void Dam(Plate& plate) {
     Roof(plate, crest(x) - QPointF(0, 8.5), 6, 4, kTiles);
   }
   Waves(plate, 89);
-  for (double x = -26; x < 27; x += 3) plate.Draw(Disc({x, plate.Roll(85, 89)}, plate.Roll(2, 4)), kBare);
+  for (double x = -26; x < 27; x += 3) Billow(plate, plate.RollPoint({x, 84, 1, 6}), 4, 0.15);
   for (const double side : {-1, 1}) {
     for (double x = 84; x < plate.Right() + 40; x += 50)
       Crag(plate, {side * x, plate.Bottom()}, 42, plate.Bottom() - 42);
   }
-  Grove(plate, Fir, {50, 3}, 22, 66);
+  Grove(plate, Fir, {58, 3}, 24, 66);
   Grove(plate, Fir, {plate.Bottom(), 4}, 30, 56);
 }
 
@@ -156,7 +158,7 @@ void RadioTelescopes(Plate& plate) {
 }
 
 void PolarStation(Plate& plate) {
-  NightSky(plate, {96, 18});
+  NightSky(plate, {70, 44});
   Aurora(plate, 32);
   Mountains(plate, 68, 24, 0.4);
   Water(plate, 67);

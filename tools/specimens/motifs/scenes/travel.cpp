@@ -57,7 +57,7 @@ void Airship(Plate& plate) {
   plate.Ink(Leaf({-19, 21}, {-19, 32}, 1.6));
   const QPainterPath hull =
       Blob({{-57, 0}, {-34, -13}, {8, -18}, {42, -13}, {54, 0}, {42, 13}, {8, 18}, {-34, 13}});
-  plate.Draw(hull, {-0.12, Cut::Level, 0, 0.72});
+  plate.Draw(hull, {0, Cut::Level, 0, 0.72});
   for (const double share : {0.25, 0.6, 0.86}) plate.Line(QTransform::fromScale(1, share).map(hull), 0.3);
   const Plate::Stencil stencil(plate, hull);
   for (double x = -42; x < 50; x += 11) plate.Line(Curve({{x, -19}, {x + 2.5, 0}, {x, 19}}), 0.3);
@@ -139,7 +139,7 @@ void SuspensionBridge(Plate& plate) {
   DaySky(plate, {0, 30});
   Mountains(plate, 76, 26, 0.3);
   Street(plate, 79, 13);
-  Water(plate, 79);
+  Water(plate, 79, 1);
   QList<QPointF> cable;
   for (double x = -4 * std::ceil(plate.Right() / 4); x < plate.Right() + 4; x += 4) {
     const double slack = std::abs(x) < kPylon ? x / kPylon : std::max(0.0, 1 - (std::abs(x) - kPylon) / 85);

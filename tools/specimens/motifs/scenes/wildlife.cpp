@@ -145,8 +145,8 @@ void Deer(Plate& plate) {
 
 void Cranes(Plate& plate) {
   DaySky(plate, {2, 40});
-  Grove(plate, Oak, Hills(plate, 68, 2, {0.2, Cut::Rolling, 1}), 13, 44);
-  Water(plate, 73);
+  Grove(plate, Oak, Hills(plate, 68, 2, {0.2, Cut::Rolling}), 13, 44);
+  Water(plate, 73, 1);
   FlyingCrane(plate, {-84, 34}, 0.6);
   FlyingCrane(plate, {72, 26}, 0.5);
   FlyingCrane(plate, {104, 42}, 0.4);
