@@ -13,7 +13,7 @@ float Ratio(int numerator, int denominator) {
   return static_cast<float>(numerator) / static_cast<float>(denominator);
 }
 
-int Scaled(int length, float factor) { return RoundToEven(static_cast<float>(length) * factor); }
+int Scaled(auto length, float factor) { return RoundToEven(static_cast<float>(length) * factor); }
 
 // What `other` becomes when `given` is resized to `wanted`.
 int OtherSide(int wanted, int given, int other) {
@@ -75,7 +75,8 @@ cv::Rect TransportRectToPoint(const cv::Rect& rect, cv::Point2d point) {
   return {RoundToEven(rect.x + point.x), RoundToEven(rect.y + point.y), rect.width, rect.height};
 }
 
-cv::Rect AddPaddingToRect(const cv::Rect& rect, cv::Size window, int left, int right, int top, int bottom) {
+cv::Rect AddPaddingToRect(const cv::Rect& rect, cv::Size window, float left, float right, float top,
+                          float bottom) {
   const float across = Ratio(rect.width, window.width);
   const float down = Ratio(rect.height, window.height);
   const cv::Point before(Scaled(left, across), Scaled(top, down));

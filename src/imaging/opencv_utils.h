@@ -30,12 +30,13 @@ cv::Rect ResizeRectByMat(const cv::Rect& rect, const cv::Mat& source, const cv::
 cv::Rect TransportRectToPoint(const cv::Rect& rect, cv::Point2d point);
 
 // Grows a hit by amounts in the pixels of the window that found it; negative amounts shrink it.
-cv::Rect AddPaddingToRect(const cv::Rect& rect, cv::Size window, int left, int right, int top, int bottom);
+cv::Rect AddPaddingToRect(const cv::Rect& rect, cv::Size window, float left, float right, float top,
+                          float bottom);
 
 template <typename Finder>
 requires requires(const Finder& finder) { cv::Size(finder.Width, finder.Height); }
-cv::Rect AddPaddingToRect(const cv::Rect& rect, const Finder& finder, int left, int right, int top,
-                          int bottom) {
+cv::Rect AddPaddingToRect(const cv::Rect& rect, const Finder& finder, float left, float right, float top,
+                          float bottom) {
   return AddPaddingToRect(rect, cv::Size(finder.Width, finder.Height), left, right, top, bottom);
 }
 
