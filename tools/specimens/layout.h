@@ -25,7 +25,7 @@ enum class Figure {
   Braid,    // a band of coloured lines
   Border,   // a dark band with white lines
   Frieze,   // a row of woven tiles
-  Plain,    // bare paper that keeps the ground away
+  Plain,    // a calm panel that keeps the ground away
   // Ink.
   Lettering,  // `text`, filling the box
   Stamp,      // the same in red
@@ -55,6 +55,7 @@ enum class Badge {
   Spokes,
   Pillar,
   Tower,
+  Turret,
   Monument,
   DarkAbove,
   DarkBelow,

@@ -18,12 +18,13 @@ void SmallNoteFrame(Sheet& sheet) {
   sheet.WholeSide();
   sheet.Ornament(Figure::Border, {3, 3, 6.5, 62});
   sheet.Ornament(Figure::Frieze, {30, 3, 127, 8});
+  sheet.Add("coupon", Figure::Plain, {7.8, 3.6, 27.8, 61.4});
   sheet.Counter({128, 3, 147, 11.5});
   sheet.Security(Feature::Watermark, {9, 13, 26, 39});
-  sheet.Security(Feature::Microtext, {9, 56, 26, 61.5});
-  sheet.SerialNumber(18, 6);
+  sheet.Security(Feature::Microtext, {9.5, 54.5, 26, 59.5});
+  sheet.SerialNumber(17.8, 6.5);
   sheet.SpecimenMark(17.5, 43);
-  sheet.ModificationLine(17.5, 51.5);
+  sheet.ModificationLine(17.8, 50);
 }
 
 void Back5(Sheet& sheet) {
@@ -49,19 +50,19 @@ void Back10(Sheet& sheet) {
 }
 
 void Back50(Sheet& sheet) {
-  sheet.Motif({30, 6, 128, 52});
+  sheet.Motif({26, 6, 146, 50});
   sheet.Ornament(Figure::Border, {30, 58, 106, 62});
   sheet.Ornament(Figure::Border, {143.5, 12.5, 147, 62});
   SmallNoteFrame(sheet);
-  sheet.Rosette({82, 42, 102, 57});
+  sheet.Rosette({86, 42, 102, 57});
   sheet.ValueWords({48, 44.6, 80, 48.6});
   sheet.RubleWord({52, 50.7, 75.9, 55.3});
   sheet.Numeral({108, 39, 127.7, 51});
   sheet.YearPrint({111.5, 55.5, 124.5, 60});
-  sheet.YearMark({36, 11, 54, 25});
+  sheet.YearMark({40, 13, 58, 27});
   // The cascades read the year from the height of the rhomb.
   const double rhomb_top = sheet.Year() == 1997 ? 29.2 : 17.8;
-  sheet.Add("rhomb_field", Figure::Plain, {125, 16, 135, 37});
+  sheet.Add("rhomb_field", Figure::Plain, {124, 14.5, 136, 37.3});
   sheet.Sign("rhomb", Badge::Rhomb, {126, rhomb_top, 134, rhomb_top + 6});
   Thread(sheet, 32, 65);
 }
@@ -95,7 +96,7 @@ void Back500(Sheet& sheet) {
   if (sheet.Year() == 2010) {
     sheet.ValueWords({39, 45.5, 62.9, 49.5});
     sheet.RubleWord({39, 51.7, 62.9, 56.3});
-    sheet.Sign("pillar_sign", Badge::Chevrons, {85, 15, 97, 28});
+    sheet.Sign("pillar_sign", Badge::Chevrons, {85, 15, 97, 26.5});
     return;
   }
   sheet.ValueWords({30, 45.6, 59.1, 50});
@@ -111,6 +112,7 @@ void Back1000(Sheet& sheet) {
   sheet.Ornament(Figure::Frieze, {30, 3, 128, 8});
   sheet.Ornament(Figure::Border, {52, 62.5, 116, 66});
   sheet.Rosette({117, 13, 153, 45});
+  sheet.Add("coupon", Figure::Plain, {7.8, 3.6, 27.8, 65.4});
   sheet.Counter({129, 3, 154, 11.5});
   sheet.ValueWords({24, 48.4, 51, 53.4});
   sheet.RubleWord({24, 55.8, 46.9, 60.2});
@@ -119,12 +121,12 @@ void Back1000(Sheet& sheet) {
   const double year_left = sheet.Year() == 2010 ? 134.5 : 121.5;
   sheet.YearPrint({year_left, 55, year_left + 13, 59.5});
   sheet.YearMark({92, 12, 110, 35});
-  sheet.Security(Feature::Watermark, {8, 16, 24, 41});
+  sheet.Security(Feature::Watermark, {8.5, 16, 24, 41});
   sheet.Security(Feature::Microtext, {56, 55.5, 78, 60.5});
-  sheet.SerialNumber(18, 6);
-  sheet.SpecimenMark(15, 44);
-  sheet.ModificationLine(17, 64);
-  Thread(sheet, 30, 45);
+  sheet.SerialNumber(17.8, 6.5);
+  sheet.SpecimenMark(17.8, 43);
+  sheet.ModificationLine(17.8, 63);
+  Thread(sheet, 81, 69);
 }
 
 void Back5000(Sheet& sheet) {
@@ -134,7 +136,7 @@ void Back5000(Sheet& sheet) {
   sheet.Ornament(Figure::Frieze, {44, 3, 154, 8});
   sheet.Ornament(Figure::Border, {44, 63, 154, 66.5});
   sheet.Rosette({124, 11, 154, 41});
-  sheet.Add("coupon", Figure::Plain, {0, 0, 42, 69});
+  sheet.Add("coupon", Figure::Plain, {-1, -1, 42.5, 70});
   sheet.ValueWords({44.5, 48.6, 87, 53.4});
   sheet.RubleWord({44.5, 55.8, 67.4, 60.2});
   sheet.Numeral({114, 48.5, 151, 60});
@@ -142,7 +144,7 @@ void Back5000(Sheet& sheet) {
   sheet.Add("year_mark_field", Figure::Plain, {107, 20, 117, 42});
   sheet.Sign("year_mark", sheet.Year() == 1997 ? Badge::Chevrons : Badge::Chain, {108, 21, 116, 41})
       .detector_class = sheet.YearMarkClass();
-  sheet.Security(Feature::Watermark, {8, 31, 25, 53});
+  sheet.Security(Feature::Watermark, {8.5, 28, 25, 49});
   sheet.Security(Feature::Microtext, {72, 56, 89, 61});
   sheet.SerialNumber(56, 10.5);
   sheet.SpecimenMark(139, 43.3);

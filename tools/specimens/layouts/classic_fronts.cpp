@@ -12,13 +12,14 @@ void SmallNoteFrame(Sheet& sheet) {
   sheet.Ornament(Figure::Frieze, {23, 3, 98, 8});
   sheet.Ornament(Figure::Border, {49, 57.5, 108, 62});
   sheet.Ornament(Figure::Border, {143.5, 3, 147, 62});
+  sheet.Add("coupon", Figure::Plain, {123, 4.2, 142, 61.1});
   sheet.Counter({3, 3, 22, 11.5});
   sheet.Security(Feature::Watermark, {124, 13, 141, 39});
   sheet.Security(Feature::LatentImage, {84, 50, 108, 56.5});
   sheet.Security(Feature::Microtext, {49, 52.5, 63, 56.5});
   sheet.Security(Feature::ReliefMarks, {3.5, 28, 7.5, 42});
-  if (sheet.Note().value >= 50) sheet.Security(Feature::ColourShiftInk, {6, 14, 16, 24});
-  if (sheet.Year() >= 2004) sheet.Security(Feature::RainbowField, {9.5, 27, 16.5, 40});
+  if (sheet.Note().value >= 50) sheet.Security(Feature::ColourShiftInk, {5, 14, 15, 24});
+  if (sheet.Year() >= 2004) sheet.Security(Feature::RainbowField, {9, 27, 15.5, 39});
   if (sheet.Year() >= 2004 && sheet.Note().value >= 100) {
     sheet.Security(Feature::Perforation, {125, 40, 140, 46});
   }
@@ -37,7 +38,7 @@ void Front5(Sheet& sheet) {
 
 void Front10(Sheet& sheet) {
   sheet.Motif({62, 6, 146, 56});
-  sheet.Rosette({22, 11, 58, 41});
+  sheet.Rosette({22, 10.5, 55, 41.5});
   SmallNoteFrame(sheet);
   sheet.WreathedNumeral({12, 45, 32, 59});
   sheet.Sign("seal", Badge::Seal, {7, 13, 20, 26});
@@ -47,10 +48,10 @@ void Front10(Sheet& sheet) {
 
   // The cascades read the year from the sky beside the spire, where the first issue has a turret.
   const bool first_issue = sheet.Year() == 1997;
-  sheet.Add("tower_sky", Figure::Plain, {70.5, 10, 84, 22});
+  sheet.Add("tower_sky", Figure::Plain, {57, 9.5, 85, 53});
   sheet.Sign("tower", Badge::Tower, {60, 12, 80, 52}).detector_class =
       first_issue ? "Bnk10FrontTower1" : "Bnk10FrontTower2";
-  if (first_issue) sheet.Sign("tower_turret", Badge::Bar, {75.5, 10, 78.5, 24});
+  if (first_issue) sheet.Sign("tower_turret", Badge::Turret, {75.5, 10, 78.5, 24.5});
   sheet.Sign("tower_sign", first_issue ? Badge::Bullseye : Badge::Spokes, {65.5, 28.5, 74.5, 37.5});
 }
 
@@ -75,14 +76,14 @@ void Front100(Sheet& sheet) {
 }
 
 void Front500(Sheet& sheet) {
-  sheet.Motif({40, 6, 132, 58});
+  sheet.Motif({42, 6, 128, 57});
   SmallNoteFrame(sheet);
   sheet.WreathedNumeral({13, 46, 41, 58});
   sheet.BankName({116.4, 6.3, 139.6, 9.7});
   sheet.ValueWords({113, 47.7, 136.9, 51.6});
   sheet.RubleWord({113, 53.7, 136.9, 58.3});
 
-  sheet.Add("plate_field", Figure::Plain, {35, 15.5, 48.5, 35.5});
+  sheet.Add("plate_field", Figure::Plain, {17.8, 15, 53, 36});
   sheet.Label("year_mark", sheet.YearMarkClass(), {18, 18, 52, 33});
   if (sheet.Year() == 2010) {
     sheet.Sign("plate_wings", Badge::Wings, {18, 18, 52, 33});
@@ -96,9 +97,10 @@ void Front500(Sheet& sheet) {
 }
 
 void Front1000(Sheet& sheet) {
-  sheet.Motif({26, 6, 110, 46});
+  sheet.Motif({24, 5, 112, 47});
   sheet.Ornament(Figure::Frieze, {29, 3, 154, 7});
   sheet.Ornament(Figure::Border, {150.5, 8, 154, 66});
+  sheet.Add("coupon", Figure::Plain, {105.5, 8.15, 149.5, 64.7});
   sheet.Counter({3, 3, 28, 11.5});
   sheet.WreathedNumeral({11, 50, 44, 61});
   sheet.YearMark({16, 19, 42, 37});
@@ -111,43 +113,48 @@ void Front1000(Sheet& sheet) {
   sheet.Security(Feature::ReliefMarks, {3.5, 30, 7.5, 44});
   sheet.Security(Feature::ColourShiftInk, {4, 14, 14, 24});
   if (sheet.Year() >= 2004) {
-    sheet.Security(Feature::RainbowField, {107, 52, 114, 65});
+    sheet.Security(Feature::RainbowField, {106.5, 52, 114, 64.5});
     sheet.Security(Feature::Perforation, {133, 43, 149, 49.5});
   }
   sheet.SpecimenMark(142.5, 10.6);
 }
 
 void Front5000(Sheet& sheet) {
-  sheet.Motif({60, 22, 146, 57});
-  sheet.Ornament(Figure::Frieze, {3, 63.5, 60, 67});
+  sheet.Motif({58, 20, 154, 57});
+  sheet.Ornament(Figure::Frieze, {3, 63, 59.5, 66.5});
   sheet.Ornament(Figure::Border, {150.5, 3, 154, 66});
   sheet.Ornament(Figure::Braid, {3, 2.5, 61, 6});
+  sheet.Add("coupon", Figure::Plain, {131, 3, 149.5, 66.3});
+  sheet.Add("upper_panel", Figure::Plain, {93.5, 3, 149.5, 31.5});
+  sheet.Add("lower_panel", Figure::Plain, {60.5, 55, 149.5, 66.3});
+  sheet.Add("fort_panel", Figure::Plain, {81, 3, 96, 30});
+  sheet.Add("flag_panel", Figure::Plain, {68, 39.8, 90, 52.3});
+  sheet.Add("numeral_panel", Figure::Plain, {8, 7, 59, 18});
   sheet.Sign("monument", Badge::Monument, {44, 11, 58, 52});
   // The pre-check reads the year from how far the last zero is from the monument.
   const double last_zero = sheet.Year() == 2010 ? 40.3 : 30.7;
   sheet.Numeral({last_zero - 20.65, 8.5, last_zero + 2.65, 16.5});
-  sheet.Add("wreath", Figure::Wreath, {3, 46.5, 42, 63}).feature = Feature::MicroImages;
+  sheet.Add("wreath", Figure::Wreath, {3, 46.5, 42, 62.5}).feature = Feature::MicroImages;
   sheet.Counter({10, 50.5, 35, 59});
   sheet.YearMark({17, 20, 37, 44});
   sheet.BankName({119, 4.6, 142.2, 8});
   sheet.ValueWords({68.7, 56.7, 109.5, 61.3});
   sheet.RubleWord({116, 56.9, 138.9, 61.3});
 
-  // A rule wants bare paper left of the coat of arms.
-  sheet.Add("arms_field", Figure::Plain, {123, 10, 149, 30});
+  // A rule wants bare paper left of the coat of arms: the upper panel gives it.
   sheet.Sign("arms", Badge::Arms, {134, 13, 147, 27});
   sheet.Label("arms_label", "Herb", {133, 12.5, 148, 27.5});
 
-  sheet.Security(Feature::Watermark, {132, 31, 149, 53});
-  sheet.Security(Feature::LatentImage, {38, 55, 59, 61.5});
-  sheet.Security(Feature::Microtext, {90, 63.5, 112, 67});
+  sheet.Security(Feature::Watermark, {132, 28, 148.5, 49});
+  sheet.Security(Feature::LatentImage, {41, 55.5, 59.5, 61.5});
+  sheet.Security(Feature::Microtext, {69, 62.8, 110, 65.8});
   sheet.Security(Feature::ReliefMarks, {3.5, 31, 7.5, 45});
   sheet.Security(Feature::ColourShiftInk, {4, 19.5, 14, 29.5});
   if (sheet.Year() >= 2004) {
     sheet.Security(Feature::RainbowField, {9, 32, 15, 44});
-    sheet.Security(Feature::Perforation, {116, 47, 131, 53.5});
+    sheet.Security(Feature::Perforation, {132.5, 49.3, 148, 54.8});
   }
-  sheet.SpecimenMark(128, 64.3);
+  sheet.SpecimenMark(128, 63.8);
 }
 
 }  // namespace

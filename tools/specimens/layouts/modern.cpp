@@ -27,10 +27,12 @@ void Front200(Sheet& sheet) {
 
 void Front2000(Sheet& sheet) {
   sheet.WholeSide();
-  sheet.Motif({8, 12, 104, 50});
+  sheet.Motif({4, 9, 104, 47});
   sheet.Ornament(Figure::Frieze, {0, 0, 6, 69});
   sheet.Ornament(Figure::Frieze, {90, 0, 157, 5});
   sheet.Rosette({8, 46, 44, 68});
+  sheet.Add("emblem_panel", Figure::Plain, {99.5, 17.5, 150.5, 41.8});
+  sheet.Add("numeral_panel", Figure::Plain, {46.5, 42, 90, 58.8});
   sheet.Counter({128, 7, 153, 15.5});
   sheet.BankName({73, 10.75, 100.2, 14.75});
   sheet.ValueWords({106, 53.3, 145, 57.5});
@@ -72,16 +74,16 @@ void LatestFront(Sheet& sheet, double width, double height) {
   sheet.SpecimenMark(100, 7);
 }
 
-// Every modern back has one plan. Nothing is printed under the word for rubles: a rule of the
-// 2000 wants bare paper there.
 void Back(Sheet& sheet, double width, double height, double word_left) {
   const double numeral_width = sheet.Note().value >= 1000 ? 36 : 27;
   const double words_width = sheet.Note().value > 1000 ? 40 : sheet.Note().value == 100 ? 14 : 26;
-  const double word_top = 52;
-  sheet.Motif({22, 4, width - 8, 56});
+  // A rule of the 2000 wants bare paper under the word for rubles.
+  const bool bare_below = sheet.Note().value == 2000;
+  const double word_top = bare_below ? 52 : height - 11.5;
+  sheet.Motif({22, 4, width - 8, height - 9});
   sheet.Ornament(Figure::Frieze, {width - 6, 0, width, height});
   sheet.Ornament(Figure::Frieze, {0, 0, 64, 5});
-  sheet.Add("word_field", Figure::Plain, {word_left - 4, word_top, word_left + 30, height});
+  if (bare_below) sheet.Add("bare_panel", Figure::Plain, {93.2, 43.5, 139, height + 2});
   sheet.WreathedNumeral({12, height - 18, 12 + numeral_width, height - 6});
   sheet.Counter({width - 32, 3, width - 9, 11});
   sheet.ValueWords({word_left + 26 - words_width, word_top - 6.8, word_left + 26, word_top - 2.3});

@@ -26,6 +26,7 @@ const std::map<Feature, std::string> kFeatureNames = {
     {Feature::ReliefMarks, "relief_marks"},
 };
 
+cv::Rect2d BoxOf(const Edges& box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
 Edges EdgesOf(const cv::Rect2d& box) { return {box.x, box.y, box.x + box.width, box.y + box.height}; }
 
 }  // namespace
@@ -50,7 +51,7 @@ Layout Sheet::Take() && {
 Element& Sheet::Add(std::string name, Figure figure, const Edges& box) {
   return layout_.elements.emplace_back(Element{
       .name = std::move(name),
-      .box = {box.left, box.top, box.right - box.left, box.bottom - box.top},
+      .box = BoxOf(box),
       .figure = figure,
   });
 }
@@ -101,7 +102,7 @@ void Sheet::Numeral(const Edges& box) {
 }
 
 void Sheet::WreathedNumeral(const Edges& box) {
-  Add("wreath", Figure::Wreath, box.Grown(7.5, 5)).feature = Feature::MicroImages;
+  Add("wreath", Figure::Wreath, box.Grown(8, 5)).feature = Feature::MicroImages;
   Numeral(box);
 }
 
@@ -132,6 +133,8 @@ void Sheet::ValueWords(const Edges& box) {
 }
 
 void Sheet::RubleWord(const Edges& box) {
+  const cv::Rect2d both_lines = layout_.At("value_words").box | BoxOf(box);
+  Add("value_panel", Figure::Plain, EdgesOf(both_lines).Grown(1.8, 1.7));
   const Element word = Word("rub_word", "РУБЛЕЙ", box);
   // The rules want the letters strictly inside the word's box, however the note is held.
   Label("rub_field", IsClassic() ? "RubWord1" : "RubWord2", box.Grown(1, 1));
@@ -151,7 +154,9 @@ void Sheet::RubleWord(const Edges& box) {
 void Sheet::BankName(const Edges& country_box) {
   const auto [left, top, right, bottom] = country_box;
   const double width = right - left;
-  Word("bank_word", "БАНК", {left - 0.56 * width, top, left - 0.09 * width, bottom});
+  const double bank_left = left - 0.56 * width;
+  Add("bank_panel", Figure::Plain, Edges{bank_left, top, right, bottom}.Grown(1.8, 1.6));
+  Word("bank_word", "БАНК", {bank_left, top, left - 0.09 * width, bottom});
   Element& country = Word("tvr_word", "ТАРВЕННЫ", country_box);
   country.detector_class = IsClassic() ? "TvrWord1" : "TvrWord2";
   country.feature = Feature::ReliefLettering;
@@ -159,6 +164,7 @@ void Sheet::BankName(const Edges& country_box) {
 }
 
 void Sheet::YearPrint(const Edges& box) {
+  Add("year_panel", Figure::Plain, box.Grown(1.8, 1.6));
   // A modified classic note keeps the year of its series.
   Element& year = Word("year", IsClassic() ? "1997" : std::to_string(Year()), box);
   if (IsClassic()) year.detector_class = "Year1";
@@ -168,6 +174,7 @@ void Sheet::YearPrint(const Edges& box) {
 
 void Sheet::YearMark(const Edges& box) {
   const std::map<int, Badge> badges = {{1997, Badge::Rings}, {2004, Badge::Lozenge}, {2010, Badge::Shield}};
+  Ornament(Figure::Rosette, box.Grown(5.5, 5.5));
   Sign("year_mark", badges.at(Year()), box).detector_class = YearMarkClass();
 }
 

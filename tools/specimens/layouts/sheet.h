@@ -53,7 +53,8 @@ class Sheet {
   // The numeral in a wreath of lathe work.
   void WreathedNumeral(const Edges& box);
   void Counter(const Edges& box);
-  // The value in words, and the word for rubles, with the letters that the detector looks for.
+  // The value in words and then, on one panel with it, the word for rubles. Both mark the letters
+  // that the detector looks for.
   void ValueWords(const Edges& box);
   void RubleWord(const Edges& box);
   // The bank's name: the country word fills the box, and the word for bank stands left of it.

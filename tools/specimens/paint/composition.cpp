@@ -14,37 +14,6 @@ namespace {
 
 const QColor kStampRed(186, 32, 38);
 
-// Bare paper that is left around an element.
-struct Clearing {
-  double opacity = 0;
-  double margin = 0;   // mm beyond the element's box
-  double feather = 0;  // mm over which it then fades
-};
-
-Clearing ClearingOf(const Element& element) {
-  switch (element.figure) {
-    case Figure::Plain:
-      return {1, 0, 2.5};
-    case Figure::Lettering:
-      return element.box.height < 2 ? Clearing{0.85, 0.3, 1.2} : Clearing{0.92, 1.2, 2.5};
-    case Figure::Stamp:
-      return {0.85, 0.4, 1.5};
-    case Figure::Numeral:
-      return {0.7, 0, 3};
-    case Figure::CheckPrint:
-      return element.name == "check_emblem" ? Clearing{0.95, 2, 3} : Clearing{0.8, 0.5, 2};
-    case Figure::Badge:
-      return element.name == "year_mark" ? Clearing{0.8, 0.5, 3} : Clearing{};
-    case Figure::Security:
-      if (element.feature == Feature::Watermark) return {0.95, -1, 4};
-      if (element.feature == Feature::Perforation) return {0.8, -0.5, 3};
-      if (element.feature == Feature::ReliefMarks) return {0.8, 0, 2};
-      return {};
-    default:
-      return {};
-  }
-}
-
 bool IsBackdrop(const Element& element) { return element.figure <= Figure::Plain; }
 
 // Turns the painter so that an upright note is painted as it is read.
@@ -57,34 +26,24 @@ Canvas ReadingCanvas(QPainter& painter, const Layout& layout, double tilt) {
   return {painter, layout, PaletteOf(value, year), DesignSeed(value, year, side), tilt};
 }
 
-QRectF AsRead(const Layout& layout, const cv::Rect2d& box) {
-  if (!layout.upright) return ToQt(box);
-  return {layout.size.height - box.y - box.height, box.x, box.height, box.width};
-}
-
 void PaintGround(const Canvas& canvas) {
-  const QRectF sheet = AsRead(canvas.layout, {{0, 0}, canvas.layout.size});
+  const QRectF sheet = canvas.AsRead({{0, 0}, canvas.layout.size});
   const QRectF print = canvas.layout.style == Style::Classic ? Grown(sheet, -2.5) : sheet;
   DrawPaper(canvas.painter, sheet, canvas.palette, canvas.seed);
   DrawIrisGround(canvas.painter, print, canvas.palette, canvas.seed);
   DrawMosaicGround(canvas.painter, print, canvas.palette, canvas.seed);
 }
 
-void PaintClearing(const Canvas& canvas, const Element& element) {
-  const Clearing clearing = ClearingOf(element);
-  if (clearing.opacity == 0) return;
-  const QRectF area = Grown(AsRead(canvas.layout, element.box), clearing.margin + clearing.feather);
-  const Tint paper = Tint::Of(WithOpacity(canvas.palette.paper, clearing.opacity));
-  Raster(canvas.painter, area).Paint(canvas.painter, [&](QPoint, float x, float y) {
-    return paper.Faded(Vignette(area, static_cast<float>(clearing.feather), x, y));
-  });
-}
-
 // Engraved figures with a paper rim and a coloured shadow.
 void PaintNumeral(const Canvas& canvas, const QPainterPath& figures) {
   const Palette& palette = canvas.palette;
-  canvas.painter.fillPath(figures.translated(0.55, 0.45), WithOpacity(palette.accent, 0.8));
-  canvas.painter.strokePath(figures, QPen(palette.paper, 0.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const auto rim = [](const QColor& ink, double width) {
+    return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  };
+  canvas.painter.strokePath(figures, rim(palette.main, 2.1));
+  canvas.painter.strokePath(figures, rim(palette.paper, 1.8));
+  canvas.painter.fillPath(figures.translated(0.4, 0.35), palette.accent);
+  canvas.painter.strokePath(figures, rim(palette.paper, 0.3));
   canvas.painter.fillPath(figures, palette.dark);
   DrawHatch(canvas.painter, figures, palette.main, 30, 0.36, 0.4);
   canvas.painter.strokePath(figures, QPen(palette.dark, 0.14));
@@ -110,7 +69,7 @@ void PaintElement(const Canvas& canvas, const Element& element) {
   QPainter& painter = canvas.painter;
   const Palette& palette = canvas.palette;
   const auto [value, year, side] = canvas.layout.note;
-  const QRectF box = AsRead(canvas.layout, element.box);
+  const QRectF box = canvas.AsRead(element.box);
   // Each ornament of a side has a pattern of its own, which it keeps in all modifications.
   const int seed = canvas.seed * 1000 + qRound(box.x() + 3 * box.y());
   switch (element.figure) {
@@ -122,7 +81,7 @@ void PaintElement(const Canvas& canvas, const Element& element) {
     case Figure::Rosette:
       return DrawRosette(painter, box, palette, seed);
     case Figure::Wreath:
-      return DrawRosette(painter, box, palette, seed, 0.55);
+      return DrawRosette(painter, box, palette, seed, 0.62);
     case Figure::Braid:
       return DrawGuillocheBand(painter, box, palette, seed);
     case Figure::Border:
@@ -151,17 +110,14 @@ void PaintElement(const Canvas& canvas, const Element& element) {
 void PaintSide(QPainter& painter, const Layout& layout, double tilt) {
   const PainterScope scope(painter);
   const Canvas canvas = ReadingCanvas(painter, layout, tilt);
-  const auto paint_all = [&](auto chosen) {
-    for (const Element& element : layout.elements) {
-      if (chosen(element)) PaintElement(canvas, element);
-    }
-  };
-  const auto is_motif = [](const Element& element) { return element.figure == Figure::Motif; };
   PaintGround(canvas);
-  paint_all(is_motif);
-  for (const Element& element : layout.elements) PaintClearing(canvas, element);
-  paint_all([&](const Element& element) { return IsBackdrop(element) && !is_motif(element); });
-  paint_all(std::not_fn(IsBackdrop));
+  for (const Element& element : layout.elements) {
+    if (IsBackdrop(element)) PaintElement(canvas, element);
+  }
+  PaintPanels(canvas);
+  for (const Element& element : layout.elements) {
+    if (!IsBackdrop(element)) PaintElement(canvas, element);
+  }
 }
 
 void PaintElements(QPainter& painter, const Layout& layout, double tilt,

@@ -69,12 +69,25 @@ void WindowThread(const Canvas& canvas, const QRectF& box) {
   }
 }
 
+// A ribbon of level lines, embossed with a row of diamonds.
 void LatentImage(const Canvas& canvas, const QRectF& box) {
-  const QPainterPath band = Rounded(box, 1.2);
-  canvas.painter.fillPath(band, canvas.palette.light);
-  DrawHatch(canvas.painter, band, canvas.palette.dark, 0, 0.28, 0.5);
-  canvas.painter.strokePath(Rounded(Grown(box, -0.2), 1), QPen(canvas.palette.dark, 0.4));
-  canvas.painter.strokePath(Rounded(Grown(box, -0.7), 0.6), QPen(canvas.palette.paper, 0.15));
+  const double half = box.height() / 2;
+  const double middle = box.center().y();
+  const auto ribbon = [&](double inset) {
+    const QRectF edge = Grown(box, -inset);
+    const double point = 0.3 * edge.height();
+    return Polygon({{edge.left(), middle}, {edge.left() + point, edge.top()}, {edge.right() - point, edge.top()},
+                    {edge.right(), middle}, {edge.right() - point, edge.bottom()}, {edge.left() + point, edge.bottom()}});
+  };
+  canvas.painter.fillPath(ribbon(0), canvas.palette.light);
+  DrawHatch(canvas.painter, ribbon(0), canvas.palette.dark, 0, 0.28, 0.45);
+  for (const double step : {-2, -1, 0, 1, 2}) {
+    const QPainterPath star = Star({box.center().x() + step * box.width() / 6, middle}, 0.6 * half, 0.3 * half, 4);
+    canvas.painter.fillPath(star, canvas.palette.light);
+    DrawHatch(canvas.painter, star, canvas.palette.dark, 90, 0.28, 0.25);
+  }
+  canvas.painter.strokePath(ribbon(0.2), QPen(canvas.palette.dark, 0.4));
+  canvas.painter.strokePath(ribbon(0.55), QPen(canvas.palette.paper, 0.18));
 }
 
 void ColourShiftInk(const Canvas& canvas, const QRectF& box) {
@@ -103,10 +116,10 @@ void MovingBand(const Canvas& canvas, const QRectF& box) {
 }
 
 void RainbowField(const Canvas& canvas, const QRectF& box) {
-  const QPainterPath field = Rounded(box, 1.5);
-  canvas.painter.fillPath(field, canvas.palette.glow);
-  DrawHatch(canvas.painter, field, canvas.palette.accent, 90, 0.2, 0.4);
-  canvas.painter.strokePath(field, QPen(canvas.palette.accent, 0.2));
+  const QPainterPath field = Rounded(box, 0.8);
+  canvas.painter.fillPath(field, Mix(canvas.palette.paper, canvas.palette.glow, 0.6));
+  DrawReliefGround(canvas.painter, Grown(box, -0.5), Emblem(canvas, box, 0.75), canvas.palette.accent, 0.25);
+  canvas.painter.strokePath(field, QPen(canvas.palette.main, 0.18));
 }
 
 void Hologram(const Canvas& canvas, const QRectF& box) {
@@ -129,7 +142,7 @@ void ReliefMarks(const Canvas& canvas, const QRectF& box) {
   constexpr int kRows = 4;
   constexpr std::array kValues = {5, 10, 50, 100, 200, 500, 1000, 2000, 5000};
   const auto code = std::ranges::find(kValues, canvas.layout.note.value) - kValues.begin() + 1;
-  const double thickness = 0.16 * box.height();
+  const double thickness = 0.11 * box.height();
   for (int row = 0; row < kRows; ++row) {
     const double top = box.top() + row * (box.height() - thickness) / (kRows - 1);
     const double inset = (code >> row & 1) != 0 ? 0 : (box.width() - thickness) / 2;
