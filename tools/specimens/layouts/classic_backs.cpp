@@ -18,7 +18,7 @@ void SmallNoteFrame(Sheet& sheet) {
   sheet.WholeSide();
   sheet.Ornament(Figure::Border, {3, 3, 6.5, 62});
   sheet.Ornament(Figure::Frieze, {30, 3, 127, 8});
-  sheet.Add("coupon", Figure::Plain, {7.8, 3.6, 27.8, 61.4});
+  sheet.Add("coupon", Figure::Plain, {7.8, 3.6, 28.5, 61.4});
   sheet.Counter({128, 3, 147, 11.5});
   sheet.Security(Feature::Watermark, {9, 13, 26, 39});
   sheet.Security(Feature::Microtext, {9.5, 54.5, 26, 59.5});
@@ -131,7 +131,7 @@ void Back1000(Sheet& sheet) {
 
 void Back5000(Sheet& sheet) {
   // A rule wants a wide strip of bare paper left of the print.
-  sheet.WholeSide({41, 3, 153, 52});
+  sheet.WholeSide({39.5, 3, 153, 50});
   sheet.Motif({42, 6, 132, 54});
   sheet.Ornament(Figure::Frieze, {44, 3, 154, 8});
   sheet.Ornament(Figure::Border, {44, 63, 154, 66.5});

@@ -100,7 +100,8 @@ void Front1000(Sheet& sheet) {
   sheet.Motif({24, 5, 112, 47});
   sheet.Ornament(Figure::Frieze, {29, 3, 154, 7});
   sheet.Ornament(Figure::Border, {150.5, 8, 154, 66});
-  sheet.Add("coupon", Figure::Plain, {105.5, 8.15, 149.5, 64.7});
+  sheet.Add("coupon", Figure::Plain, {132.5, 8.15, 149.5, 64.7});
+  sheet.Add("emblem_panel", Figure::Plain, {105.5, 8.15, 149.5, 35});
   sheet.Counter({3, 3, 28, 11.5});
   sheet.WreathedNumeral({11, 50, 44, 61});
   sheet.YearMark({16, 19, 42, 37});
@@ -120,10 +121,11 @@ void Front1000(Sheet& sheet) {
 }
 
 void Front5000(Sheet& sheet) {
-  sheet.Motif({58, 20, 154, 57});
+  sheet.Motif({58, 27.5, 154, 57});
   sheet.Ornament(Figure::Frieze, {3, 63, 59.5, 66.5});
   sheet.Ornament(Figure::Border, {150.5, 3, 154, 66});
   sheet.Ornament(Figure::Braid, {3, 2.5, 61, 6});
+  sheet.Ornament(Figure::Frieze, {60.5, 21.5, 80, 26.4});
   sheet.Add("coupon", Figure::Plain, {131, 3, 149.5, 66.3});
   sheet.Add("upper_panel", Figure::Plain, {93.5, 3, 149.5, 31.5});
   sheet.Add("lower_panel", Figure::Plain, {60.5, 55, 149.5, 66.3});

@@ -10,6 +10,7 @@ void Front200(Sheet& sheet) {
   sheet.Ornament(Figure::Frieze, {0, 0, 6, 65});
   sheet.Ornament(Figure::Frieze, {88, 0, 150, 5});
   sheet.WreathedNumeral({16, 45, 46, 58});
+  sheet.Add("coupon", Figure::Plain, {127.5, 16.5, 144.5, 49});
   sheet.Counter({126, 7, 146, 15});
   sheet.BankName({62.6, 6.5, 83, 9.5});
   sheet.ValueWords({110.5, 47, 135.5, 51.6});
@@ -21,7 +22,7 @@ void Front200(Sheet& sheet) {
   sheet.Security(Feature::WindowThread, {27, 0, 31.5, 39});
   sheet.Security(Feature::LatentImage, {80, 55, 104, 62});
   sheet.Security(Feature::Microtext, {58, 57, 77, 62});
-  sheet.Security(Feature::ReliefMarks, {143.5, 47, 147.5, 61});
+  sheet.Security(Feature::ReliefMarks, {145.5, 47, 149, 61});
   sheet.SpecimenMark(41, 4);
 }
 
@@ -32,6 +33,7 @@ void Front2000(Sheet& sheet) {
   sheet.Ornament(Figure::Frieze, {90, 0, 157, 5});
   sheet.Rosette({8, 46, 44, 68});
   sheet.Add("emblem_panel", Figure::Plain, {99.5, 17.5, 150.5, 41.8});
+  sheet.Add("coupon", Figure::Plain, {131.5, 17.5, 150.5, 50.2});
   sheet.Add("numeral_panel", Figure::Plain, {46.5, 42, 90, 58.8});
   sheet.Counter({128, 7, 153, 15.5});
   sheet.BankName({73, 10.75, 100.2, 14.75});
@@ -45,7 +47,7 @@ void Front2000(Sheet& sheet) {
   sheet.Security(Feature::LatentImage, {105, 43.5, 129, 50});
   sheet.Security(Feature::Microtext, {34, 4, 51, 9});
   sheet.Security(Feature::ReliefMarks, {150.5, 51, 154.5, 65});
-  sheet.SpecimenMark(110, 62);
+  sheet.SpecimenMark(111.7, 62);
 }
 
 // The fronts since 2022 share one plan, fitted to the note's size.
@@ -57,6 +59,7 @@ void LatestFront(Sheet& sheet, double width, double height) {
   sheet.Ornament(Figure::Frieze, {0, 0, 6, height});
   sheet.Ornament(Figure::Frieze, {74, 0, width, 5});
   sheet.WreathedNumeral({15, height - 19, 15 + numeral_width, height - 6.5});
+  sheet.Add("coupon", Figure::Plain, {width - 23.5, 16.5, width - 6.5, 45.5});
   sheet.Counter({width - 27, 7, width - 4, 15});
   sheet.BankName({42, 4.5, 69, 8.5});
   sheet.ValueWords({right - words_width, height - 17.5, right, height - 13});
@@ -67,9 +70,9 @@ void LatestFront(Sheet& sheet, double width, double height) {
   sheet.Security(Feature::Hologram, {width - 41, 29, width - 29, 43});
   sheet.Security(Feature::ColourShiftInk, {9, 4, 21, 16});
   sheet.Security(Feature::RainbowField, {9, 20, 18, 37});
-  sheet.Security(Feature::WindowThread, {22, 12, 26.5, height - 25});
-  sheet.Security(Feature::LatentImage, {width - 68, height - 9.5, width - 44, height - 3});
-  sheet.Security(Feature::Microtext, {width - 94, height - 8, width - 71, height - 3});
+  sheet.Security(Feature::WindowThread, {22.5, 12, 27, height - 25});
+  sheet.Security(Feature::LatentImage, {width - 80, height - 8.5, width - 57, height - 2.5});
+  sheet.Security(Feature::Microtext, {width - 96, height - 7.5, width - 82, height - 2.5});
   sheet.Security(Feature::ReliefMarks, {width - 6.5, height - 18, width - 2.5, height - 4});
   sheet.SpecimenMark(100, 7);
 }

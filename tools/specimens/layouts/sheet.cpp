@@ -188,7 +188,7 @@ void Sheet::SpecimenMark(double x, double top) {
 }
 
 void Sheet::SerialNumber(double x, double top) {
-  Caption("serial_number", Figure::Stamp, "АА 0000000", x, top, 2.2);
+  Caption("serial_number", Figure::Stamp, "АА 0000000", x, top, 2);
 }
 
 void Sheet::ModificationLine(double x, double top) {

@@ -34,6 +34,13 @@ void PaintGround(const Canvas& canvas) {
   DrawMosaicGround(canvas.painter, print, canvas.palette, canvas.seed);
 }
 
+void PaintLettering(const Canvas& canvas, const Element& element, const QRectF& box) {
+  const QPainterPath letters = FittedText(element.text, element.face, box);
+  canvas.painter.fillPath(letters, canvas.palette.dark);
+  // Hairlines would vanish in a camera frame.
+  if (element.face == Face::Serif) canvas.painter.strokePath(letters, QPen(canvas.palette.dark, 0.035 * box.height()));
+}
+
 // Engraved figures with a paper rim and a coloured shadow.
 void PaintNumeral(const Canvas& canvas, const QPainterPath& figures) {
   const Palette& palette = canvas.palette;
@@ -89,7 +96,7 @@ void PaintElement(const Canvas& canvas, const Element& element) {
     case Figure::Frieze:
       return DrawFrieze(painter, box, palette, seed);
     case Figure::Lettering:
-      return painter.fillPath(FittedText(element.text, element.face, box), palette.dark);
+      return PaintLettering(canvas, element, box);
     case Figure::Stamp:
       return painter.fillPath(FittedText(element.text, element.face, box), kStampRed);
     case Figure::Numeral:
