@@ -65,9 +65,7 @@ enum class Feature {
   None,
   // Against the light.
   Watermark,
-  EmbeddedThread,
   Perforation,
-  SeeThroughRegister,
   ClearWindow,
   // Under a magnifier.
   Microtext,

@@ -14,7 +14,7 @@
 namespace valmora::specimens {
 namespace {
 
-constexpr int kPoses = 150;
+constexpr int kPoses = 1000;
 constexpr float kDetectorFrame = 640;
 constexpr float kBoxError = 3;  // detector pixels by which a found box may be off
 constexpr double kPixelsPerMm = 5;
@@ -26,7 +26,8 @@ class Sight {
     const cv::Size proportions(layout.size * 10.0);
     simulator::PoseRange poses = simulator::kRecognitionPoses;
     poses.upside_down_chance = 0;
-    simulator::Quad corners = simulator::CornersOf(simulator::RandomPose(poses, proportions, seed), proportions);
+    simulator::Quad corners =
+        simulator::CornersOf(simulator::RandomPose(poses, proportions, seed), proportions);
     for (cv::Point2f& corner : corners) {
       corner.x *= kDetectorFrame / simulator::kFrameSize.width;
       corner.y *= kDetectorFrame / simulator::kFrameSize.height;
@@ -37,7 +38,8 @@ class Sight {
   cv::Rect2f operator[](const std::string& element_name) const {
     const cv::Rect2d box = layout_.At(element_name).box;
     const auto [width, height] = layout_.size;
-    return frame_from_note_(cv::Rect2f(box.x / width, box.y / height, box.width / width, box.height / height));
+    return frame_from_note_(
+        cv::Rect2f(box.x / width, box.y / height, box.width / width, box.height / height));
   }
 
   // The box of a whole side is labelled with its own length and height, which a roll does not grow.
@@ -141,7 +143,8 @@ TEST(Layout, SidesCarryWhatTheirRulesRequire) {
   };
   for (const auto& [note, classes] : required) {
     for (const std::string& wanted : classes) {
-      EXPECT_EQ(std::ranges::count(LayoutOf(*ParseNoteSide(note)).elements, wanted, &Element::detector_class), 1)
+      EXPECT_EQ(std::ranges::count(LayoutOf(*ParseNoteSide(note)).elements, wanted, &Element::detector_class),
+                1)
           << note << " " << wanted;
     }
   }

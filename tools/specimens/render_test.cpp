@@ -87,7 +87,9 @@ class SpecimensProgram : public testing::Test {
 TEST_F(SpecimensProgram, WritesTheChosenViewAndTheCorners) {
   ASSERT_EQ(Run("picture 5000-2010-1 note.png --width 600 --view tilted"), 0) << output_;
   const cv::Mat picture = cv::imread(folder_.Path() / "note.png");
-  EXPECT_EQ(MeanDifference(picture, Render(NoteSide{5000, 2010, kFront}, kWidth, RenderOptions::For(View::Tilted))), 0);
+  EXPECT_EQ(
+      MeanDifference(picture, Render(NoteSide{5000, 2010, kFront}, kWidth, RenderOptions::For(View::Tilted))),
+      0);
   EXPECT_GT(MeanDifference(picture, Render(NoteSide{5000, 2010, kFront}, kWidth)), 0);
 
   ASSERT_EQ(Run("corners 2000 tilted"), 0);

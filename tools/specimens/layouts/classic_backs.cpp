@@ -130,23 +130,24 @@ void Back1000(Sheet& sheet) {
 }
 
 void Back5000(Sheet& sheet) {
-  // A rule wants a wide strip of bare paper left of the print.
-  sheet.WholeSide({39.5, 3, 153, 50});
-  sheet.Motif({42, 6, 132, 54});
-  sheet.Ornament(Figure::Frieze, {44, 3, 154, 8});
-  sheet.Ornament(Figure::Border, {44, 63, 154, 66.5});
+  // A rule wants a wide strip of bare paper left of this box. These edges keep the strip on the
+  // coupon however the note is rolled and tilted.
+  sheet.WholeSide({44, 8, 153, 48});
+  sheet.Motif({44, 6, 132, 54});
+  sheet.Ornament(Figure::Frieze, {49, 3, 154, 8});
+  sheet.Ornament(Figure::Border, {49, 63, 154, 66.5});
   sheet.Rosette({124, 11, 154, 41});
-  sheet.Add("coupon", Figure::Plain, {-1, -1, 42.5, 70});
-  sheet.ValueWords({44.5, 48.6, 87, 53.4});
-  sheet.RubleWord({44.5, 55.8, 67.4, 60.2});
+  sheet.Add("coupon", Figure::Plain, {-1, -1, 48, 70});
+  sheet.ValueWords({49, 48.8, 88, 53.4});
+  sheet.RubleWord({49, 55.8, 71.9, 60.2});
   sheet.Numeral({114, 48.5, 151, 60});
   sheet.YearPrint({94, 55.5, 107, 60});
   sheet.Add("year_mark_field", Figure::Plain, {107, 20, 117, 42});
   sheet.Sign("year_mark", sheet.Year() == 1997 ? Badge::Chevrons : Badge::Chain, {108, 21, 116, 41})
       .detector_class = sheet.YearMarkClass();
   sheet.Security(Feature::Watermark, {8.5, 28, 25, 49});
-  sheet.Security(Feature::Microtext, {72, 56, 89, 61});
-  sheet.SerialNumber(56, 10.5);
+  sheet.Security(Feature::Microtext, {74.5, 55.7, 88.5, 60.7});
+  sheet.SerialNumber(60, 10.5);
   sheet.SpecimenMark(139, 43.3);
   sheet.ModificationLine(100.5, 51.5);
   Thread(sheet, 121, 46);

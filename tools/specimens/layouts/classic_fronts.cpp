@@ -144,8 +144,8 @@ void Front5000(Sheet& sheet) {
   sheet.RubleWord({116, 56.9, 138.9, 61.3});
 
   // A rule wants bare paper left of the coat of arms: the upper panel gives it.
-  sheet.Sign("arms", Badge::Arms, {134, 13, 147, 27});
-  sheet.Label("arms_label", "Herb", {133, 12.5, 148, 27.5});
+  sheet.Sign("arms", Badge::Arms, {135, 13.8, 147, 26.2});
+  sheet.Label("arms_label", "Herb", {134, 13.8, 148, 26.2});
 
   sheet.Security(Feature::Watermark, {132, 28, 148.5, 49});
   sheet.Security(Feature::LatentImage, {41, 55.5, 59.5, 61.5});

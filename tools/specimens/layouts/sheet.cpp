@@ -142,7 +142,8 @@ void Sheet::RubleWord(const Edges& box) {
     Letters(word, "letter_r", "R_Word1", 0);
     Letters(word, "letter_u", "U", 1);
     Letters(word, "ley", "", 3, 3);
-    Label("ley_field", "WordLey", EdgesOf(layout_.At("ley").box).Grown(0, 1.8));
+    // Taller than its letters: a rule of the 500 wants the initial level with it, also in a rolled note.
+    Label("ley_field", "WordLey", EdgesOf(layout_.At("ley").box).Grown(0, 2.6));
   } else {
     Letters(word, "letter_r", "R_Word2", 0);
     Letters(word, "letter_u", "U_New", 1);

@@ -130,29 +130,4 @@ void DrawWhiteLineBand(QPainter& painter, const QRectF& box, const Palette& pale
   DrawChains(painter, LayLengthwise(painter, box), seed, palette.light, palette.glow);
 }
 
-void DrawGuillocheBorder(QPainter& painter, const QRectF& box, double thickness, const Palette& palette,
-                         int seed) {
-  const QSizeF corner(thickness, thickness);
-  const double right = box.right() - thickness;
-  const double bottom = box.bottom() - thickness;
-  for (const double y : {box.top(), bottom}) {
-    DrawWhiteLineBand(painter, {box.left(), y, box.width(), thickness}, palette, seed);
-  }
-  for (const double x : {box.left(), right}) {
-    DrawWhiteLineBand(painter, {x, box.top(), thickness, box.height()}, palette, seed);
-    for (const double y : {box.top(), bottom}) DrawRosette(painter, {QPointF(x, y), corner}, palette, seed);
-  }
-}
-
-void DrawCornerOrnament(QPainter& painter, const QRectF& box, Qt::Corner corner, const Palette& palette,
-                        int seed) {
-  const bool left = corner == Qt::TopLeftCorner || corner == Qt::BottomLeftCorner;
-  const bool top = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
-  QRectF whole(QPointF(), 2 * box.size());
-  whole.moveCenter({left ? box.left() : box.right(), top ? box.top() : box.bottom()});
-  const PainterScope scope(painter);
-  painter.setClipRect(box, Qt::IntersectClip);
-  DrawRosette(painter, whole, palette, seed);
-}
-
 }  // namespace valmora::specimens

@@ -17,12 +17,4 @@ void DrawGuillocheBand(QPainter& painter, const QRectF& box, const Palette& pale
 // A solid bar of dark ink with a braid of white lines cut into it, along the longer side of `box`.
 void DrawWhiteLineBand(QPainter& painter, const QRectF& box, const Palette& palette, int seed);
 
-// Four white-line bands just inside `box`, with a small rosette on each corner.
-void DrawGuillocheBorder(QPainter& painter, const QRectF& box, double thickness, const Palette& palette,
-                         int seed);
-
-// A quarter rosette that fans out over `box` from one of its corners.
-void DrawCornerOrnament(QPainter& painter, const QRectF& box, Qt::Corner corner, const Palette& palette,
-                        int seed);
-
 }  // namespace valmora::specimens

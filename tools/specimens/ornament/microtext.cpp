@@ -4,10 +4,6 @@
 
 namespace valmora::specimens {
 
-void DrawMicrotextLine(QPainter& painter, const QRectF& box, const QPainterPath& phrase, const QColor& ink) {
-  DrawMicrotextFill(painter, box, phrase, box.height(), ink);
-}
-
 void DrawMicrotextFill(QPainter& painter, const QRectF& box, const QPainterPath& phrase, double letter_height,
                        const QColor& ink) {
   constexpr double kLeading = 1.3;

@@ -7,9 +7,6 @@
 
 namespace valmora::specimens {
 
-// One line, as high as `box`.
-void DrawMicrotextLine(QPainter& painter, const QRectF& box, const QPainterPath& phrase, const QColor& ink);
-
 // Staggered lines that fill `box`.
 void DrawMicrotextFill(QPainter& painter, const QRectF& box, const QPainterPath& phrase, double letter_height,
                        const QColor& ink);

@@ -172,10 +172,20 @@ void Spokes(const Stencil& stencil) {
 
 // A harbour clock tower with a light panel for its dial.
 void Pillar(const Stencil& stencil) {
-  stencil.Body(Polygon(Mirrored({{0, -1.0}, {0.95, -0.88}, {0.95, -0.84}, {0.82, -0.82}, {0.82, 0.02}, {0.95, 0.06},
-                                 {0.95, 0.12}, {0.6, 0.2}, {0.7, 0.82}, {1, 0.86}, {1, 1}})));
+  stencil.Body(Polygon(Mirrored({{0, -1.0},
+                                 {0.95, -0.88},
+                                 {0.95, -0.84},
+                                 {0.82, -0.82},
+                                 {0.82, 0.02},
+                                 {0.95, 0.06},
+                                 {0.95, 0.12},
+                                 {0.6, 0.2},
+                                 {0.7, 0.82},
+                                 {1, 0.86},
+                                 {1, 1}})));
   stencil.Paper(Box(-0.7, -0.85, 0.7, -0.03));
-  for (const double x : {-0.7, -0.42, -0.14, 0.14, 0.42, 0.7}) stencil.Glow(Box(x - 0.07, 0.05, x + 0.07, 0.11));
+  for (const double x : {-0.7, -0.42, -0.14, 0.14, 0.42, 0.7})
+    stencil.Glow(Box(x - 0.07, 0.05, x + 0.07, 0.11));
   for (const double y : {0.24, 0.32, 0.9}) stencil.Paper(Box(-0.55, y, 0.55, y + 0.025));
   stencil.Glow(Arch({0, 0.84}, 0.56, 0.42));
   for (const double x : {-0.14, 0.0, 0.14}) stencil.Dark(Box(x - 0.02, 0.42, x + 0.02, 0.85));
@@ -203,7 +213,8 @@ void Tower(const Stencil& stencil) {
   stencil.Paper(Box(-0.75, 0.42, 0.75, 0.46));
   stencil.Glow(Arch({0, 0.94}, 0.7, 0.38));
   stencil.Glow(Arch({-0.4, -0.52}, 0.2, 0.16));
-  for (const double x : {-0.72, -0.43, -0.14, 0.14, 0.43, 0.72}) stencil.Paper(Box(x - 0.06, -0.36, x + 0.06, -0.3));
+  for (const double x : {-0.72, -0.43, -0.14, 0.14, 0.43, 0.72})
+    stencil.Paper(Box(x - 0.06, -0.36, x + 0.06, -0.3));
   for (const double x : {-0.2, 0.0, 0.2}) stencil.Dark(Box(x - 0.02, 0.55, x + 0.02, 0.95));
 }
 

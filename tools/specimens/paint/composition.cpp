@@ -38,7 +38,8 @@ void PaintLettering(const Canvas& canvas, const Element& element, const QRectF& 
   const QPainterPath letters = FittedText(element.text, element.face, box);
   canvas.painter.fillPath(letters, canvas.palette.dark);
   // Hairlines would vanish in a camera frame.
-  if (element.face == Face::Serif) canvas.painter.strokePath(letters, QPen(canvas.palette.dark, 0.035 * box.height()));
+  if (element.face == Face::Serif)
+    canvas.painter.strokePath(letters, QPen(canvas.palette.dark, 0.035 * box.height()));
 }
 
 // Engraved figures with a paper rim and a coloured shadow.

@@ -76,13 +76,18 @@ void LatentImage(const Canvas& canvas, const QRectF& box) {
   const auto ribbon = [&](double inset) {
     const QRectF edge = Grown(box, -inset);
     const double point = 0.3 * edge.height();
-    return Polygon({{edge.left(), middle}, {edge.left() + point, edge.top()}, {edge.right() - point, edge.top()},
-                    {edge.right(), middle}, {edge.right() - point, edge.bottom()}, {edge.left() + point, edge.bottom()}});
+    return Polygon({{edge.left(), middle},
+                    {edge.left() + point, edge.top()},
+                    {edge.right() - point, edge.top()},
+                    {edge.right(), middle},
+                    {edge.right() - point, edge.bottom()},
+                    {edge.left() + point, edge.bottom()}});
   };
   canvas.painter.fillPath(ribbon(0), canvas.palette.light);
   DrawHatch(canvas.painter, ribbon(0), canvas.palette.dark, 0, 0.28, 0.45);
   for (const double step : {-2, -1, 0, 1, 2}) {
-    const QPainterPath star = Star({box.center().x() + step * box.width() / 6, middle}, 0.6 * half, 0.3 * half, 4);
+    const QPainterPath star =
+        Star({box.center().x() + step * box.width() / 6, middle}, 0.6 * half, 0.3 * half, 4);
     canvas.painter.fillPath(star, canvas.palette.light);
     DrawHatch(canvas.painter, star, canvas.palette.dark, 90, 0.28, 0.25);
   }
