@@ -42,15 +42,14 @@ class Sight {
         cv::Rect2f(box.x / width, box.y / height, box.width / width, box.height / height));
   }
 
-  // The box of a whole side is labelled with its own length and height, which a roll does not grow.
-  cv::Rect2f Upright(const std::string& element_name) const {
+  // The box of a whole side is labelled through the middles of its edges, so a roll does not grow it.
+  cv::Rect2f ThroughEdgeMiddles(const std::string& element_name) const {
     const cv::Rect2d box = layout_.At(element_name).box;
     const auto at = [&](double across, double down) {
       return frame_from_note_(cv::Point2f((box.x + across * box.width) / layout_.size.width,
                                           (box.y + down * box.height) / layout_.size.height));
     };
-    const cv::Point2f size(at(1, 0.5).x - at(0, 0.5).x, at(0.5, 1).y - at(0.5, 0).y);
-    return {at(0.5, 0.5) - size / 2, at(0.5, 0.5) + size / 2};
+    return {cv::Point2f(at(0, 0.5).x, at(0.5, 0).y), cv::Point2f(at(1, 0.5).x, at(0.5, 1).y)};
   }
 
   // The grey level of the flat picture at a point of the frame; -1 off the note.
@@ -208,7 +207,7 @@ TEST(Layout, StripsThatMustBeFreeOfPrintAreBare) {
   });
   for (const NoteSide& note : ClassicSides(5000, kBack)) {
     InEveryPose(note, [grey = Grey(note)](const Sight& sight) {
-      const cv::Rect2f print = sight.Upright("whole_side");
+      const cv::Rect2f print = sight.ThroughEdgeMiddles("whole_side");
       EXPECT_LT(sight.Spread(grey, {std::max(print.x - 90, 0.0f), print.y + 120, 75, print.height - 150}), 8);
     });
   }

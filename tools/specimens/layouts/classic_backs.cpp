@@ -137,7 +137,7 @@ void Back5000(Sheet& sheet) {
   sheet.Ornament(Figure::Frieze, {49, 3, 154, 8});
   sheet.Ornament(Figure::Border, {49, 63, 154, 66.5});
   sheet.Rosette({124, 11, 154, 41});
-  sheet.Add("coupon", Figure::Plain, {-1, -1, 48, 70});
+  sheet.Add("coupon", Figure::Plain, {-2, -2, 48, 71});
   sheet.ValueWords({49, 48.8, 88, 53.4});
   sheet.RubleWord({49, 55.8, 71.9, 60.2});
   sheet.Numeral({114, 48.5, 151, 60});
