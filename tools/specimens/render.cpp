@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
+#include <future>
 #include <opencv2/imgproc.hpp>
 #include <stdexcept>
 
@@ -11,6 +13,15 @@
 
 namespace valmora::specimens {
 namespace {
+
+// Qt splits every fill among the threads of its pool, unless one of them is the caller. For the
+// thousands of small shapes of a note that costs far more than it gains.
+void RunOnPoolThread(const std::function<void()>& work) {
+  const auto task = std::make_shared<std::packaged_task<void()>>(work);
+  std::future<void> done = task->get_future();
+  QThreadPool::globalInstance()->start([task] { (*task)(); });
+  done.get();
+}
 
 // Runs `paint` with a painter in note coordinates over the chosen region, and gives the result as BGRA.
 cv::Mat Picture(const Layout& layout, int width_px, const RenderOptions& options,
@@ -22,13 +33,13 @@ cv::Mat Picture(const Layout& layout, int width_px, const RenderOptions& options
   if (image.isNull()) throw std::invalid_argument("The picture would be too large");
   image.fill(Qt::transparent);
 
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(width_px / region.width, height_px / region.height);
-  painter.translate(-region.x, -region.y);
-  paint(painter);
-  painter.end();
-
+  RunOnPoolThread([&] {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(width_px / region.width, height_px / region.height);
+    painter.translate(-region.x, -region.y);
+    paint(painter);
+  });
   image.convertTo(QImage::Format_ARGB32);
   return cv::Mat(height_px, width_px, CV_8UC4, image.bits(), image.bytesPerLine()).clone();
 }

@@ -7,10 +7,10 @@
 namespace valmora::specimens {
 namespace {
 
-// The thread runs from edge to edge, and has been wider since 2010.
-void Thread(Sheet& sheet, double x, double note_height) {
+// The thread runs down from the top edge, and has been wider since 2010.
+void Thread(Sheet& sheet, double x, double length) {
   const double half_width = sheet.Year() >= 2010 ? 2.2 : 1.1;
-  sheet.Security(Feature::WindowThread, {x - half_width, 0, x + half_width, note_height});
+  sheet.Security(Feature::WindowThread, {x - half_width, 0, x + half_width, length});
 }
 
 // What the backs from 5 to 500 have in common.

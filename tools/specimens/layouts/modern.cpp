@@ -1,11 +1,16 @@
 // The notes issued since 2017: printed to the edge, in the second lettering.
+#include <map>
+
 #include "specimens/layouts/sheet.h"
 
 namespace valmora::specimens {
 namespace {
 
+// How wide the value is in words, in millimetres.
+const std::map<int, double> kFrontWordsWidths = {{100, 14}, {1000, 28}, {5000, 42}};
+const std::map<int, double> kBackWordsWidths = {{100, 14}, {200, 26}, {1000, 26}, {2000, 40}, {5000, 40}};
+
 void Front200(Sheet& sheet) {
-  sheet.WholeSide();
   sheet.Motif({18, 8, 126, 60});
   sheet.Ornament(Figure::Frieze, {0, 0, 6, 65});
   sheet.Ornament(Figure::Frieze, {88, 0, 150, 5});
@@ -27,7 +32,6 @@ void Front200(Sheet& sheet) {
 }
 
 void Front2000(Sheet& sheet) {
-  sheet.WholeSide();
   sheet.Motif({4, 9, 104, 47});
   sheet.Ornament(Figure::Frieze, {0, 0, 6, 69});
   sheet.Ornament(Figure::Frieze, {90, 0, 157, 5});
@@ -51,9 +55,10 @@ void Front2000(Sheet& sheet) {
 }
 
 // The fronts since 2022 share one plan, fitted to the note's size.
-void LatestFront(Sheet& sheet, double width, double height) {
+void LatestFront(Sheet& sheet) {
+  const auto [width, height] = sheet.Size();
   const double numeral_width = sheet.Note().value >= 1000 ? 38 : 28;
-  const double words_width = sheet.Note().value == 5000 ? 42 : sheet.Note().value == 1000 ? 28 : 14;
+  const double words_width = kFrontWordsWidths.at(sheet.Note().value);
   const double right = width - 11;
   sheet.Motif({20, 6, width - 24, height - 6});
   sheet.Ornament(Figure::Frieze, {0, 0, 6, height});
@@ -77,9 +82,11 @@ void LatestFront(Sheet& sheet, double width, double height) {
   sheet.SpecimenMark(100, 7);
 }
 
-void Back(Sheet& sheet, double width, double height, double word_left) {
+void Back(Sheet& sheet) {
+  const auto [width, height] = sheet.Size();
+  const double word_left = sheet.Note().value >= 1000 ? 109 : 96;
   const double numeral_width = sheet.Note().value >= 1000 ? 36 : 27;
-  const double words_width = sheet.Note().value > 1000 ? 40 : sheet.Note().value == 100 ? 14 : 26;
+  const double words_width = kBackWordsWidths.at(sheet.Note().value);
   // A rule of the 2000 wants bare paper under the word for rubles.
   const bool bare_below = sheet.Note().value == 2000;
   const double word_top = bare_below ? 52 : height - 11.5;
@@ -97,19 +104,19 @@ void Back(Sheet& sheet, double width, double height, double word_left) {
   sheet.Security(Feature::WindowThread, {width - 14, 13, width - 9.5, height});
   sheet.SerialNumber(15, 9);
   sheet.SpecimenMark(83, height - 7.5);
+  if (sheet.Year() == 2023) sheet.Security(Feature::ColourShiftInk, {27, 8, 39, 20});
 }
 
 }  // namespace
 
 Layout ModernSide(const NoteSide& note) {
   Sheet sheet(note, Style::Modern);
-  const auto [width, height] = sheet.Size();
-  if (note.year == 2023 || (note.year == 2017 && !note.IsFront())) sheet.WholeSide();
+  // The tracker alone knows the others, so the detector has no class for them.
+  if (note.year == 2017 || note.year == 2023) sheet.WholeSide();
   if (!note.IsFront()) {
-    Back(sheet, width, height, note.value >= 1000 ? 109 : 96);
-    if (note.year == 2023) sheet.Security(Feature::ColourShiftInk, {27, 8, 39, 20});
+    Back(sheet);
   } else if (note.year != 2017) {
-    LatestFront(sheet, width, height);
+    LatestFront(sheet);
   } else if (note.value == 200) {
     Front200(sheet);
   } else {

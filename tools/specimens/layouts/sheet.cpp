@@ -161,7 +161,7 @@ void Sheet::BankName(const Edges& country_box) {
   Element& country = Word("tvr_word", "ТАРВЕННЫ", country_box);
   country.detector_class = IsClassic() ? "TvrWord1" : "TvrWord2";
   country.feature = Feature::ReliefLettering;
-  if (IsClassic()) Letters(Element(country), "tvr_r", "TvrR", 2);
+  if (IsClassic()) Letters(country, "tvr_r", "TvrR", 2);
 }
 
 void Sheet::YearPrint(const Edges& box) {

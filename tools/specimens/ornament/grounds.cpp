@@ -1,6 +1,7 @@
 #include "specimens/ornament/grounds.h"
 
 #include <array>
+#include <vector>
 
 #include "specimens/ornament/dice.h"
 #include "specimens/ornament/raster.h"
@@ -46,7 +47,7 @@ void DrawPaper(QPainter& painter, const QRectF& box, const Palette& palette, int
   }
 }
 
-void DrawIrisGround(QPainter& painter, const QRectF& box, const Palette& palette, int seed, double fade) {
+void DrawIrisGround(QPainter& painter, const QRectF& box, const Palette& palette, int seed) {
   constexpr float kPitch = 0.7f;
   constexpr float kLineWidth = 0.13f;
   Dice dice(seed);
@@ -63,15 +64,25 @@ void DrawIrisGround(QPainter& painter, const QRectF& box, const Palette& palette
 
   const Raster raster(painter, box);
   const float pixel = raster.PixelSize() / kPitch;
-  raster.Paint(painter, [&](QPoint, float x, float y) {
-    const float iris = Ease(0.3f + 0.7f * Wave(x / iris_length + iris_start));
+  // What depends on x alone is worked out in the first row.
+  struct Column {
+    Tint pale;
+    Tint ink;
+    float ripple;
+  };
+  std::vector<Column> columns;
+  raster.Paint(painter, [&](QPoint at, float x, float y) {
+    if (at.y() == 0) {
+      const float iris = Ease(0.3f + 0.7f * Wave(x / iris_length + iris_start));
+      columns.push_back({light.Towards(glow, iris), main.Towards(accent, iris), Wave(x / ripple_length)});
+    }
+    const Column& column = columns[at.x()];
     const float swell = Wave(x / swell_length + y / 57);
-    const float ripple = Wave(x / ripple_length) * (0.7f + 0.3f * Wave(y / 13));
+    const float ripple = column.ripple * (0.7f + 0.3f * Wave(y / 13));
     const float rising = LineCover((y + 1.6f * swell + ripple) / kPitch, kLineWidth, pixel);
     const float falling = LineCover((y + 1.1f * swell - ripple) / kPitch, kLineWidth, pixel);
-    const Tint wash = paper.Towards(light.Towards(glow, iris), 0.68f + 0.1f * swell);
-    return wash.Towards(main.Towards(accent, iris), 0.4f * std::max(rising, falling))
-        .Faded(Vignette(box, static_cast<float>(fade), x, y));
+    const Tint wash = paper.Towards(column.pale, 0.68f + 0.1f * swell);
+    return wash.Towards(column.ink, 0.4f * std::max(rising, falling));
   });
 }
 

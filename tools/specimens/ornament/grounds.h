@@ -12,8 +12,7 @@ namespace valmora::specimens {
 void DrawPaper(QPainter& painter, const QRectF& box, const Palette& palette, int seed);
 
 // A pale wash whose colours run into each other from left to right, under a net of wavy lines.
-// It fades out over the outer `fade` millimetres of the box.
-void DrawIrisGround(QPainter& painter, const QRectF& box, const Palette& palette, int seed, double fade = 0);
+void DrawIrisGround(QPainter& painter, const QRectF& box, const Palette& palette, int seed);
 
 // Straight lines, `pitch` apart, that cover `tone` (0 to 1) of the shape.
 void DrawHatch(QPainter& painter, const QPainterPath& shape, const QColor& ink, double degrees, double pitch,

@@ -52,7 +52,7 @@ class Raster {
   QTransform PixelFromNote() const;
   QImage BlankImage() const;
 
-  // Paints the Tint that `shader(pixel, x, y)` gives for each pixel, whose centre is at (x, y) mm.
+  // Paints the Tint that `shader(pixel, x, y)` gives for each pixel, row by row; its centre is at (x, y) mm.
   template <typename Shader>
   void Paint(QPainter& painter, Shader shader) const {
     if (IsEmpty()) return;
@@ -99,7 +99,7 @@ inline float Ease(float value) {
 
 // How much of a pixel is inked by lines centred on the whole values of `phase`. The lines' `width`
 // and the `pixel` are in units of their pitch.
-inline float LineCover(float phase, float width, float pixel) {
+[[gnu::always_inline]] inline float LineCover(float phase, float width, float pixel) {
   const float distance = 0.5f - std::abs(Fraction(phase) - 0.5f);
   const auto overlap = [&](float centre) {
     return std::max(0.0f, std::min(centre + width / 2, pixel / 2) - std::max(centre - width / 2, -pixel / 2));

@@ -44,11 +44,15 @@ QPainterPath PanelOutline(const QRectF& box, Style style) {
 void PaintPanels(const Canvas& canvas) {
   const PainterScope scope(canvas.painter);
   const Palette& palette = canvas.palette;
+  const QTransform pixel_from_note = canvas.painter.transform();
+  QRegion pixels;
   QPainterPath panels;
   panels.setFillRule(Qt::WindingFill);
   for (const Element& element : canvas.layout.elements) {
     if (const std::optional<double> margin = PanelMargin(element)) {
-      panels.addPath(PanelOutline(Grown(canvas.AsRead(element.box), *margin), canvas.layout.style));
+      const QRectF box = Grown(canvas.AsRead(element.box), *margin);
+      panels.addPath(PanelOutline(box, canvas.layout.style));
+      pixels += pixel_from_note.mapRect(box).toAlignedRect();
     }
   }
   // The fill hides the inner half of each stroke, and with it the seams between panels.
@@ -58,7 +62,9 @@ void PaintPanels(const Canvas& canvas) {
   canvas.painter.fillPath(panels, palette.paper);
   canvas.painter.setClipPath(panels);
   canvas.painter.setOpacity(kGroundOpacity);
-  DrawIrisGround(canvas.painter, panels.boundingRect(), palette, canvas.seed);
+  for (const QRect& part : pixels) {
+    DrawIrisGround(canvas.painter, pixel_from_note.inverted().mapRect(QRectF(part)), palette, canvas.seed);
+  }
 }
 
 }  // namespace valmora::specimens

@@ -1,6 +1,8 @@
 // The security features as they look in ordinary light.
 #include <QConicalGradient>
 #include <QLinearGradient>
+#include <algorithm>
+#include <array>
 
 #include "specimens/lettering.h"
 #include "specimens/motifs/motifs.h"
