@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "accuracy/recognise.h"
 #include "accuracy/tracker.h"
 
 namespace valmora::accuracy {
@@ -19,6 +20,7 @@ struct Area {
 };
 
 const std::vector<Area> kAreas{
+    {"recognise", "frames a side", 40, PrintRecognition},
     {"tracker", "frames a side in each set", 40, PrintTracker},
 };
 

@@ -4,6 +4,7 @@
 #include <opencv2/core/utility.hpp>
 #include <stdexcept>
 
+#include "accuracy/prints.h"
 #include "platform/base/text.h"
 #include "platform/tracker/finder.h"
 #include "simulator/camera.h"
@@ -16,15 +17,6 @@ using simulator::Seed;
 using specimens::NoteSide;
 
 constexpr simulator::PoseRange kAnyPose{{0.4, 1.1}, 180, 35};
-
-// With its clear window, if it has one.
-simulator::Print PrintOf(const NoteSide& side, double tilt) {
-  constexpr int kWidth = 1800;
-  const specimens::Layout& layout = specimens::LayoutOf(side);
-  cv::Mat picture = specimens::Render(layout, kWidth, {.tilt = tilt});
-  if (layout.polymer) cv::merge(std::vector{picture, specimens::RenderOpacity(layout, kWidth)}, picture);
-  return picture;
-}
 
 bool ShareADesign(const NoteSide& a, const NoteSide& b) {
   const auto is_classic = [](const NoteSide& side) {

@@ -41,6 +41,23 @@ std::string Banknote::GetBnkFullName() const {
                 Side == valmora::Side::Front ? "Лицо" : "Оборот");
 }
 
+std::string ToText(Nominal nominal) {
+  const int value = NumberOf(nominal, kValues);
+  return value == 0 ? "Unknown" : "Bnk" + ToText(value);
+}
+
+std::string ToText(Modification modification) {
+  if (modification == Modification::Null) return "NULL";
+  if (modification == Modification::NotComplete) return "NotComplete";
+  const int year = NumberOf(modification, kYears);
+  return year == 0 ? "Unknown" : "Year" + ToText(year);
+}
+
+std::string ToText(Side side) {
+  if (side == Side::Front) return "Front";
+  return side == Side::Back ? "Back" : "Unknown";
+}
+
 namespace Convertors {
 
 Nominal GetNominalByStr(std::string_view text) { return MemberOf<Nominal>(text, kValues); }

@@ -74,6 +74,11 @@ enum class BanknoteTypes {
   Bnk50,
 };
 
+// The enumerator's name, for logs and debug texts: "Bnk5000", "Year2010", "Front".
+std::string ToText(Nominal nominal);
+std::string ToText(Modification modification);
+std::string ToText(Side side);
+
 namespace Convertors {
 
 // The text must match exactly ("5000", "2010", "1"); any other gives Unknown.

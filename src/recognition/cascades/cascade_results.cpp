@@ -12,13 +12,6 @@ Modification YearOf(const CascadeDetectorResult& result) {
   return result.Cascade ? result.Cascade->BnkModification.value_or(Modification::Null) : Modification::Null;
 }
 
-std::string NameOf(Modification year) {
-  if (year == Modification::Null) return "NULL";
-  if (year == Modification::Unknown) return "Unknown";
-  if (year == Modification::NotComplete) return "NotComplete";
-  return "Year" + Convertors::GetModificationName(year);
-}
-
 }  // namespace
 
 std::optional<CascadeResult> CascadeDetectorResult::FirstResult() const {
@@ -62,7 +55,7 @@ std::string MultipleCascadeDetectorResult::DebugCascadeResults() const {
   std::string text;
   for (const CascadeDetectorResult& result : CascadeDetectorResults) {
     if (!text.empty()) text += "; ";
-    text += Format("{0}={1}", NameOf(YearOf(result)), result.BestWeight());
+    text += Format("{0}={1}", ToText(YearOf(result)), result.BestWeight());
   }
   return text;
 }

@@ -1,0 +1,83 @@
+"""What the trainers of the two recognition models share: options, the training loop and the export."""
+
+import argparse
+import math
+import time
+from pathlib import Path
+
+import cv2
+import torch
+from torch import nn
+
+SEED = 20
+
+
+def start(description, default_steps):
+    """Reads the command line and seeds the run."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("samples", type=Path, help="the folder that recognition_samples wrote")
+    parser.add_argument("model", type=Path, help="the ONNX file to write")
+    parser.add_argument("--steps", type=int, default=default_steps)
+    parser.add_argument("--start-from", type=Path, help="a checkpoint of an earlier run")
+    options = parser.parse_args()
+    options.checkpoint = options.samples.with_suffix(".pt")
+    torch.manual_seed(SEED)
+    cv2.setNumThreads(0)
+    return options
+
+
+def convolution(inputs, outputs, stride=1, kernel=3, padding=1):
+    return nn.Sequential(
+        nn.Conv2d(inputs, outputs, kernel, stride, padding, bias=False),
+        nn.BatchNorm2d(outputs),
+        nn.ReLU(inplace=True),
+    )
+
+
+def fast_precision():
+    """bfloat16 nearly doubles the speed on a processor that has it, and is very slow on any other."""
+    return torch.autocast("cpu", torch.bfloat16, enabled="avx512_bf16" in Path("/proc/cpuinfo").read_text())
+
+
+def train(network, batches, losses_of, options, peak_rate):
+    """Takes one step for each batch. `losses_of(batch)` gives named losses, whose sum is minimised."""
+    if options.start_from:
+        network.load_state_dict(torch.load(options.start_from))
+    network.to(memory_format=torch.channels_last).train()
+    optimiser = torch.optim.AdamW(
+        [
+            {"params": [p for p in network.parameters() if p.dim() > 1], "weight_decay": 0.05},
+            {"params": [p for p in network.parameters() if p.dim() <= 1], "weight_decay": 0},
+        ],
+        lr=peak_rate,
+        betas=(0.9, 0.98),
+    )
+    schedule = torch.optim.lr_scheduler.LambdaLR(
+        optimiser, lambda step: min((step + 1) / 100, (1 + math.cos(math.pi * step / options.steps)) / 2)
+    )
+
+    began = time.monotonic()
+    recent = []
+    for step, batch in enumerate(batches, 1):
+        losses = losses_of(batch)
+        optimiser.zero_grad(set_to_none=True)
+        sum(losses.values()).backward()
+        nn.utils.clip_grad_norm_(network.parameters(), 5)
+        optimiser.step()
+        schedule.step()
+
+        recent.append([loss.item() for loss in losses.values()])
+        if step % 100 == 0 or step == options.steps:
+            means = ", ".join(f"{name} {mean:.4f}" for name, mean in zip(losses, torch.tensor(recent).mean(0)))
+            print(f"step {step} of {options.steps}, {time.monotonic() - began:.0f} s: {means}", flush=True)
+            torch.save(network.state_dict(), options.checkpoint)
+            recent.clear()
+
+
+def export(network, input_shape, path):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    network.eval().to(memory_format=torch.contiguous_format)
+    torch.onnx.export(
+        network, torch.zeros(input_shape), str(path), opset_version=11, input_names=["input"], output_names=["output"]
+    )
+    print(f"wrote {path}, {path.stat().st_size / 1e6:.2f} MB")

@@ -1,0 +1,198 @@
+"""Trains the detector. Its input and output are described in src/platform/rectclassify/README.md."""
+
+import cv2
+import numpy as np
+import torch
+from torch import nn
+from torch.nn import functional
+
+import common
+from common import convolution
+
+FRAME = 640
+CELL = 16
+FEATURES = 96
+
+# Crops teach the small prints three times as fast as whole frames do. The last steps are on whole frames,
+# which teach the boxes of whole notes and are what the model will see.
+CROP = 288
+CROPS_IN_BATCH = 16
+FRAMES_IN_BATCH = 5
+SHARE_OF_CROP_STEPS = 0.65
+
+
+class Detector(nn.Module):
+    """Plain convolutions down to a stride of 64, for a view of the whole note, and back up to one of 16."""
+
+    def __init__(self, class_count):
+        super().__init__()
+        self.fine = nn.Sequential(
+            convolution(3, 16, stride=4, kernel=6),
+            convolution(16, 48, stride=2),
+            convolution(48, 48),
+            convolution(48, FEATURES, stride=2),
+            convolution(FEATURES, FEATURES),
+        )
+        self.middle = nn.Sequential(convolution(FEATURES, FEATURES, stride=2), convolution(FEATURES, FEATURES))
+        self.coarse = nn.Sequential(
+            convolution(FEATURES, 64, stride=2), convolution(64, 64), convolution(64, FEATURES)
+        )
+        self.merge_middle = convolution(FEATURES, FEATURES)
+        self.merge_fine = convolution(FEATURES, FEATURES)
+        self.scores = nn.Conv2d(FEATURES, class_count, 1)
+        nn.init.constant_(self.scores.bias, -7)
+        # Every class has a box of its own, because a letter may share its cell with its word.
+        self.box_weights = nn.Parameter(torch.zeros(class_count, 4, FEATURES))
+        self.box_biases = nn.Parameter(torch.zeros(class_count * 4))
+
+    def features(self, frames):
+        def doubled(coarser, like):
+            grown = functional.interpolate(coarser, scale_factor=2.0)
+            return grown[..., : like.shape[2], : like.shape[3]] if self.training else grown
+
+        fine = self.fine(frames)
+        middle = self.middle(fine)
+        middle = self.merge_middle(middle + doubled(self.coarse(middle), middle))
+        return self.merge_fine(fine + doubled(middle, fine))
+
+    def boxes_at(self, features, cells):
+        """The boxes of the listed (sample, class, row, column) cells only: far cheaper than all of them."""
+        sample, kind, row, column = cells.T
+        picked = features.permute(0, 2, 3, 1)[sample, row, column].float()
+        weights = self.box_weights.index_select(0, kind)
+        return (weights * picked[:, None]).sum(2) + self.box_biases.view(-1, 4).index_select(0, kind)
+
+
+class Packaged(nn.Module):
+    """The trained detector with scores and boxes joined into one output, five planes a class."""
+
+    def __init__(self, detector):
+        super().__init__()
+        self.detector = detector
+        weights = torch.cat([detector.scores.weight.view(-1, 1, FEATURES), detector.box_weights], 1)
+        biases = torch.cat([detector.scores.bias.view(-1, 1), detector.box_biases.view(-1, 4)], 1)
+        self.head = nn.Conv2d(FEATURES, biases.numel(), 1)
+        self.head.load_state_dict({"weight": weights.view(-1, FEATURES, 1, 1), "bias": biases.view(-1)})
+
+    def forward(self, frames):
+        return self.head(self.detector.features(frames))
+
+
+def recolour(image, random):
+    """Another camera's colours, in either channel order."""
+    if random.random() < 0.5:
+        image = cv2.cvtColor(image, cv2.COLOR_BGR2RGB)
+    if random.random() < 0.3:
+        return image
+    saturation = random.uniform(0.5, 1.3)
+    image = cv2.transform(image, saturation * np.eye(3) + (1 - saturation) / 3)
+    levels = np.linspace(0, 1, 256)[:, None] ** np.exp(random.uniform(-0.3, 0.3))
+    levels = levels * random.uniform(0.75, 1.15) * random.uniform(0.9, 1.1, 3) + random.uniform(-0.06, 0.1)
+    return cv2.LUT(image, (levels.clip(0, 1) * 255).astype(np.uint8)[None])
+
+
+def view(frame, labels, side, random):
+    """A square of the frame, near one of its labels when it is a crop, and the labels moved with it."""
+    labels = labels.copy()
+    if side == FRAME:
+        corner = random.uniform(-24, 24, 2)
+    elif len(labels):
+        box = labels[random.integers(len(labels)), 1:]
+        corner = (box[:2] + box[2:]) / 2 - side * random.uniform(0.12, 0.88, 2)
+        corner = corner.clip(-24, FRAME - side + 24)
+    else:
+        corner = random.uniform(0, FRAME - side, 2)
+    # Unequal scales stand for cameras whose frames are not 16:9.
+    scale = np.exp(random.uniform([-0.08, -0.25], [0.08, 0.1])) if random.random() < 0.4 else np.ones(2)
+    shift = np.round(side / 2 - scale * (corner + side / 2))
+    view_from_frame = np.column_stack([np.diag(scale), shift + (scale - 1) / 2])
+    fill = random.integers(256, size=3).tolist()
+    image = cv2.warpAffine(frame, view_from_frame, (side, side), borderValue=fill)
+    labels[:, 1:] = labels[:, 1:] * np.tile(scale, 2) + np.tile(shift, 2)
+    return recolour(image, random), labels
+
+
+class Batches(torch.utils.data.Dataset):
+    """The batch of each step, drawn from that step's own seed."""
+
+    def __init__(self, folder, steps):
+        self.steps = steps
+        self.names = (folder / "classes.txt").read_text().split()
+        lines = [line.split() for line in (folder / "labels.txt").read_text().splitlines()]
+        self.files = [str(folder / line[0]) for line in lines]
+        self.labels = [np.array(line[1:], np.float32).reshape(-1, 5) for line in lines]
+
+    def mean_log_sizes(self):
+        labels = np.concatenate(self.labels)
+        sizes = np.log((labels[:, 3:] - labels[:, 1:3]) / CELL)
+        missing = [name for kind, name in enumerate(self.names) if kind not in labels[:, 0]]
+        if missing:
+            raise SystemExit(f"no sample shows {', '.join(missing)}")
+        return np.array([sizes[labels[:, 0] == kind].mean(0) for kind in range(len(self.names))])
+
+    def __len__(self):
+        return self.steps
+
+    def __getitem__(self, step):
+        random = np.random.default_rng([common.SEED, step])
+        on_crops = step < SHARE_OF_CROP_STEPS * self.steps
+        side, count = (CROP, CROPS_IN_BATCH) if on_crops else (FRAME, FRAMES_IN_BATCH)
+        views = []
+        while len(views) < count:
+            index = random.integers(len(self.files))
+            frame = cv2.imread(self.files[index])
+            views += [view(frame, self.labels[index], side, random) for _ in range(2 if on_crops else 1)]
+        return np.stack([image for image, _ in views]), *self.targets([labels for _, labels in views], side)
+
+    def targets(self, labels_of_samples, side):
+        """The cells around each box's centre, their boxes, and which of them have to find it."""
+        centres_of_cells = np.arange(side // CELL) + 0.5
+        cells, boxes, must_find = [np.zeros((0, 4), np.int64)], [np.zeros((0, 4))], [np.zeros(0, bool)]
+        for sample, labels in enumerate(labels_of_samples):
+            for kind, *corners in labels:
+                kind, corners = int(kind), np.array(corners) / CELL
+                centre, size = (corners[:2] + corners[2:]) / 2, corners[2:] - corners[:2]
+                radius = 1.5 if self.names[kind].endswith("Full") else 1
+                offset_x, offset_y = np.meshgrid(centre[0] - centres_of_cells, centre[1] - centres_of_cells)
+                distance = np.maximum(abs(offset_x), abs(offset_y))
+                # Cells in the outer ring may fire or not, but their boxes must be right.
+                rows, columns = near = np.nonzero(distance < 1.6 * radius)
+                cells.append(np.column_stack(np.broadcast_arrays(sample, kind, rows, columns)))
+                boxes.append(np.column_stack(np.broadcast_arrays(offset_x[near], offset_y[near], *np.log(size))))
+                must_find.append(distance[near] < radius)
+        return np.concatenate(cells), np.concatenate(boxes).astype(np.float32), np.concatenate(must_find)
+
+
+def losses_of(detector, batch):
+    images, cells, true_boxes, must_find = batch
+    with common.fast_precision():
+        features = detector.features(images.permute(0, 3, 1, 2).float().div_(255))
+        logits = detector.scores(features).float()
+    at_cells = tuple(cells.T)
+    count = max(int(must_find.sum()), 20)
+
+    # A miss costs the plain cross entropy, which drives true scores all the way to 1. False finds are
+    # weighted by their own score, so that the many easy cells do not drown the few hard ones.
+    missed = functional.softplus(-logits[at_cells][must_find]).sum()
+    weights = logits.detach().sigmoid()
+    weights[at_cells] = 0
+    false_finds = (weights * functional.softplus(logits)).sum()
+
+    errors = functional.smooth_l1_loss(detector.boxes_at(features, cells), true_boxes, reduction="none", beta=0.03)
+    # An error in the logarithm of a long side is more pixels.
+    errors = errors[:, :2].sum() + (errors[:, 2:] * (true_boxes[:, 2:] / 2).exp()).sum()
+    return {"missed": missed / count, "false": false_finds / count, "box": errors / max(len(cells), 20)}
+
+
+def main():
+    options = common.start(__doc__, default_steps=12000)
+    batches = Batches(options.samples, options.steps)
+    detector = Detector(len(batches.names))
+    detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(batches.mean_log_sizes())
+    loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
+    common.train(detector, loader, lambda batch: losses_of(detector, batch), options, peak_rate=4e-3)
+    common.export(Packaged(detector), (1, 3, FRAME, FRAME), options.model)
+
+
+if __name__ == "__main__":
+    main()
