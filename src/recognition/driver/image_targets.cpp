@@ -9,18 +9,17 @@ namespace valmora {
 namespace {
 
 std::vector<Banknote> ListNotes() {
-  using enum Nominal;
   using enum Modification;
   const std::pair<Nominal, std::vector<Modification>> series[] = {
-      {Bnk5, {Year1997}},
-      {Bnk10, {Year1997, Year2004}},
-      {Bnk50, {Year1997, Year2004}},
-      {Bnk100, {Year1997, Year2004, Year2014, Year2015, Year2018, Year2022}},
-      {Bnk200, {Year2017}},
-      {Bnk500, {Year1997, Year2004, Year2010}},
-      {Bnk1000, {Year1997, Year2004, Year2010, Year2025}},
-      {Bnk2000, {Year2017}},
-      {Bnk5000, {Year1997, Year2010, Year2023}},
+      {Nominal::Bnk5, {Year1997}},
+      {Nominal::Bnk10, {Year1997, Year2004}},
+      {Nominal::Bnk50, {Year1997, Year2004}},
+      {Nominal::Bnk100, {Year1997, Year2004, Year2014, Year2015, Year2018, Year2022}},
+      {Nominal::Bnk200, {Year2017}},
+      {Nominal::Bnk500, {Year1997, Year2004, Year2010}},
+      {Nominal::Bnk1000, {Year1997, Year2004, Year2010, Year2025}},
+      {Nominal::Bnk2000, {Year2017}},
+      {Nominal::Bnk5000, {Year1997, Year2010, Year2023}},
   };
   std::vector<Banknote> notes;
   for (const auto& [nominal, years] : series) {

@@ -185,7 +185,7 @@ def losses_of(detector, batch):
 
 
 def main():
-    options = common.start(__doc__, default_steps=12000)
+    options = common.start(__doc__, default_steps=14000)
     batches = Batches(options.samples, options.steps)
     detector = Detector(len(batches.names))
     detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(batches.mean_log_sizes())
