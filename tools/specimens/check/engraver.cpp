@@ -1,6 +1,6 @@
 #include "specimens/check/engraver.h"
 
-#include <algorithm>
+#include <QLinearGradient>
 #include <cmath>
 
 #include "specimens/lettering.h"
@@ -41,15 +41,8 @@ QPainterPath LinesIn(const QRectF& field, const FineLines& lines) {
     }
     return path;
   }
-  const double band_height = lines.hidden_band > 0 ? lines.hidden_band : field.height();
-  bool coarse = false;
-  for (double top = field.top(); top < field.bottom(); top += band_height, coarse = !coarse) {
-    const QRectF band(field.left(), top, field.width(), std::min(band_height, field.bottom() - top));
-    FineLines band_lines = lines;
-    if (coarse) band_lines.pitch *= 2;
-    for (double x = field.left() + band_lines.pitch / 2; x < field.right(); x += band_lines.pitch) {
-      AddVerticalLine(path, band_lines, x, band);
-    }
+  for (double x = field.left() + lines.pitch / 2; x < field.right(); x += lines.pitch) {
+    AddVerticalLine(path, lines, x, field);
   }
   return path;
 }
@@ -76,15 +69,27 @@ void Engraver::Panel(const QPainterPath& shape, const QBrush& brush, double outl
 }
 
 void Engraver::Hatch(const QPainterPath& shape, const FineLines& lines) {
+  const QColor ink = Mix(inks.paper, FineInk(inks), lines.strength);
   if (!secured) {
-    Fill(shape, Mix(inks.paper, FineInk(inks), 0.5));
+    Fill(shape, Mix(inks.paper, ink, 0.5));
     return;
   }
   Fill(shape, inks.paper);
   painter.save();
   painter.setClipPath(shape, Qt::IntersectClip);
-  Fill(LinesIn(shape.boundingRect(), lines), FineInk(inks));
+  Fill(LinesIn(shape.boundingRect(), lines), ink);
   painter.restore();
+}
+
+void Engraver::Shade(const QPainterPath& shape, double period) {
+  constexpr int kStops = 16;
+  QLinearGradient tint(0, 0, 0, period);
+  tint.setSpread(QGradient::RepeatSpread);
+  for (int stop = 0; stop <= kStops; ++stop) {
+    const double wave = secured ? std::sin(kTurn * stop / kStops) : 0;
+    tint.setColorAt(1.0 * stop / kStops, Mix(inks.light, inks.dark, 0.36 + 0.2 * wave));
+  }
+  Fill(shape, tint);
 }
 
 void Engraver::Repeat(const QPainterPath& element, const MicroField& field) {

@@ -18,14 +18,13 @@ struct FineLines {
   // The lines swell and thin from top to bottom with this wavelength: a coarse signature, for the
   // lowest scales of the wave-atom transform.
   double swell_period = 0;
-  // Every second band of this height has lines of twice the pitch. The bands are equally dark until a
-  // copier's dot gain darkens the finer ones.
-  double hidden_band = 0;
+  // Of the ink. Pale lines sink below the pattern threshold at the slightest blur, and so measure it.
+  double strength = 1;
 };
 
 class Engraver {
  public:
-  // Without `secured`, fine lines and micro-elements become a plain tint and the emblem has no band.
+  // Without `secured`, shades, fine lines and micro-elements become a plain tint and the emblem has no band.
   Engraver(QPainter& target, const Palette& palette, bool secured, double tilt);
 
   void Fill(const QPainterPath& shape, const QBrush& brush);
@@ -33,6 +32,9 @@ class Engraver {
   // Fills the shape and outlines it in the dark ink.
   void Panel(const QPainterPath& shape, const QBrush& brush, double outline);
   void Hatch(const QPainterPath& shape, const FineLines& lines);
+  // A smooth tint that darkens and lightens from top to bottom with this wavelength. A copier can only print
+  // it as dots, which the contour pattern counts.
+  void Shade(const QPainterPath& shape, double period);
   // Prints `element`, which is drawn around (0, 0), at every place of the field, on bare paper.
   void Repeat(const QPainterPath& element, const MicroField& field);
 

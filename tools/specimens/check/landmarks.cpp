@@ -44,6 +44,11 @@ void FramedLines(Engraver& engraver, const QPainterPath& shape, const FineLines&
   engraver.Stroke(shape, 0.3, engraver.inks.dark);
 }
 
+void FramedShade(Engraver& engraver, const QPainterPath& shape, double period) {
+  engraver.Shade(shape, period);
+  engraver.Stroke(shape, 0.3, engraver.inks.dark);
+}
+
 QPainterPath MicroWord(std::string_view text, double width, double height) {
   return FittedText(text, Face::Sans, {-width / 2, -height / 2, width, height});
 }
@@ -97,7 +102,7 @@ void PaintHall(Engraver& engraver) {
   engraver.Fill(Box(69.4, 61.6, 71.6, 62.2), inks.dark);
 
   // The wing.
-  FramedLines(engraver, Box(87.2, 48.6, 94.8, 55.6), {.pitch = 0.29, .hidden_band = 1.85});
+  FramedShade(engraver, Box(86.9, 48.5, 95, 55.8), 3.5);
   engraver.Fill(Doorway(96.8, 49.4, 100.8, 55), inks.dark);
   engraver.Fill(Box(98.68, 49.4, 98.92, 55), inks.glow);
   engraver.Repeat(MicroNumber(), kLowerMicroNumbers);
@@ -112,7 +117,7 @@ void PaintChapel(Engraver& engraver) {
   engraver.Fill(Box(92, 33.2, 99, 44.3), inks.paper);
   engraver.Fill(Doorway(93.5, 33.8, 97.5, 42.1), inks.dark);
   engraver.Hatch(Doorway(94.2, 34.6, 96.8, 42.1),
-                 {.pitch = 0.32, .direction = Qt::Horizontal, .swell_period = 2.8});
+                 {.pitch = 0.27, .direction = Qt::Horizontal, .swell_period = 2.8, .strength = 0.6});
   engraver.Fill(Polygon({{94, 42.6}, {97, 42.6}, {97.9, 43.5}, {93.1, 43.5}}), inks.dark);
 }
 
@@ -122,7 +127,7 @@ void PaintLinedNumeral(Engraver& engraver) {
   constexpr double kStroke = 1.25;
   const Palette& inks = engraver.inks;
   engraver.Fill(RoundedBox(56, 45.6, 88.2, 57.9, 2.5), WithOpacity(inks.paper, 0.85));
-  FramedLines(engraver, RoundedBox(48.6, 43.5, 56.7, 51.7, 0.9), {.pitch = 0.33, .swell_period = 3.6});
+  FramedShade(engraver, RoundedBox(48.6, 43.5, 56.7, 51.7, 0.9), 3.5);
 
   QPainterPath two(QPointF(58.3, 50));
   two.cubicTo(58.3, 46.5, 63.6, 46.5, 63.6, 49.8);
@@ -137,7 +142,8 @@ void PaintLinedNumeral(Engraver& engraver) {
 }
 
 void PaintTablet(Engraver& engraver) {
-  FramedLines(engraver, RoundedBox(75.2, 3.7, 83.8, 8.4, 0.6), {.pitch = 0.27, .hidden_band = 0.95});
+  FramedLines(engraver, RoundedBox(75.2, 3.7, 83.8, 8.4, 0.6),
+              {.pitch = 0.26, .swell_period = 1.7, .strength = 0.6});
 }
 
 void PaintMicroCrowns(Engraver& engraver) { MicroCrownPlate(engraver, kUpperMicroCrowns); }
@@ -160,7 +166,7 @@ void PaintFort(Engraver& engraver) {
   const Palette& inks = engraver.inks;
   engraver.Fill(RoundedBox(82.8, 18.7, 90.9, 28.7, 0.8), WithOpacity(inks.paper, 0.85));
   FramedLines(engraver, Box(87.5, 19.3, 90.3, 24.3),
-              {.pitch = 0.3, .direction = Qt::Horizontal, .swell_period = 1.8});
+              {.pitch = 0.26, .direction = Qt::Horizontal, .swell_period = 1.8, .strength = 0.6});
   engraver.Fill(Polygon({{83.2, 22.9}, {84.7, 20.3}, {86.2, 22.9}}), inks.dark);
   engraver.Fill(Box(83.7, 22.8, 85.7, 28), inks.dark);
   engraver.Fill(Box(83.7, 24.3, 90.45, 28), inks.dark);
@@ -186,8 +192,6 @@ void PaintFlag(Engraver& engraver) {
   FramedLines(engraver, Box(82.5, 41.7, 88.3, 47.5), {.pitch = 0.27, .swell_period = 1});
 }
 
-void PaintTile(Engraver& engraver) {
-  FramedLines(engraver, RoundedBox(61.2, 56.6, 67.5, 62.5, 0.6), {.pitch = 0.3, .hidden_band = 1.25});
-}
+void PaintTile(Engraver& engraver) { FramedShade(engraver, RoundedBox(61.2, 56.6, 67.5, 62.5, 0.6), 2.5); }
 
 }  // namespace valmora::specimens

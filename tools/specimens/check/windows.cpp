@@ -26,11 +26,11 @@ const Landmark kLandmarks[] = {
     {1000, "pos1_fullspark", On(kEmblemGrid1000, 28, 34, 56)},
     {1000, "pos1_serp", On(kEmblemGrid1000, 39.5, 17, 15)},
     {1000, "pos1_bottom", On(kEmblemGrid1000, 28, 63.5, 19)},
-    {1000, "pos2_fullbnk", {{92.5, 35.5}, 62}},
+    {1000, "pos2_fullbnk", {{92.5, 39.5}, 62}},
     {1000, "pos2_fullspark", On(kEmblemGrid1000, 28, 34, 55)},
     {1000, "pos2_bottom", On(kEmblemGrid1000, 28.5, 64, 20)},
 
-    {2000, "2000_front_fullbnk", {{82.56, 34.26}, 69.1}},
+    {2000, "2000_front_fullbnk", {{82.56, 33.2}, 69.1}},
     {2000, "2000_front_num_", {{68.5, 51.75}, 27}},
     {2000, "num0_first", {{68.5, 51.75}, 7.6}},
     {2000, "num2_first", {{60.9, 51.75}, 7.6}},
