@@ -18,11 +18,12 @@ constexpr size_t kCandidatesTried = 6;
 constexpr double kMatchTolerance = 4;  // Working pixels.
 constexpr int kRefinements = 2;
 
-// Lettering and ornament that different targets share must never be enough.
-constexpr float kLeastConfirmed = 0.2F;        // Of the target's detail.
-constexpr float kLeastConfirmedInView = 0.3F;  // Of its detail that is in view.
+// What different targets share must never be enough. Measured with the true target left out of the index, a
+// stranger of the same series reaches 0.15; half of the true target gives about 0.45.
+constexpr float kLeastConfirmed = 0.2F;         // Of the target's detail.
+constexpr float kLeastConfirmedInView = 0.25F;  // Of its detail that is in view.
 // No other candidate is tried after one that is confirmed this well.
-constexpr float kBeyondDoubt = 0.8F;
+constexpr float kBeyondDoubt = 0.7F;
 // The likeness, in cells, by which a look-alike must beat the target that is being followed.
 constexpr float kLoyalty = 0.3F;
 

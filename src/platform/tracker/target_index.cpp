@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kReferenceWidth = 600;
 constexpr int kTargetFeatures = 1800;
-constexpr int kTargetLevels = 6;
+constexpr int kTargetLevels = 8;
 
 // The file, in the byte order of the machine that built it: the signature; for each target a Header, its
 // name, its features and its evened picture; and a checksum of all that.

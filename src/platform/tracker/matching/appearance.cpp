@@ -1,6 +1,7 @@
 #include "platform/tracker/matching/appearance.h"
 
 #include <algorithm>
+#include <bitset>
 #include <numeric>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/video/tracking.hpp>
@@ -34,6 +35,14 @@ cv::Rect BoxOf(int cell) {
 
 cv::Point2f CentreOf(int cell) {
   return cv::Point2f(BoxOf(cell).tl()) + cv::Point2f(0.5F, 0.5F) * (kCellSize - 1);
+}
+
+void MarkAround(int cell, std::bitset<kCellCount>& marks) {
+  const cv::Rect around = cv::Rect(cell % kGridColumns - 1, cell / kGridColumns - 1, 3, 3) &
+                          cv::Rect(0, 0, kGridColumns, kGridRows);
+  for (int row = around.y; row < around.br().y; ++row) {
+    for (int column = around.x; column < around.br().x; ++column) marks.set(row * kGridColumns + column);
+  }
 }
 
 }  // namespace
@@ -114,14 +123,21 @@ std::optional<Registration> Register(const Appearance& target, const cv::Mat& gr
 
 Comparison Compare(const Appearance& target, const Registration& seen) {
   Comparison comparison;
+  std::bitset<kCellCount> alike;
+  std::bitset<kCellCount> doubted;
   for (int cell = 0; cell < kCellCount; ++cell) {
     if (!seen.cells[cell]) continue;
     const float likeness = target.cells[cell].Likeness(*seen.cells[cell]);
     comparison.likeness += likeness;
     if (!target.cells[cell].HasDetail()) continue;
     ++comparison.detailed_in_view;
-    comparison.confirmed += likeness >= kConfirmingLikeness;
+    if (likeness >= kConfirmingLikeness) {
+      alike.set(cell);
+    } else {
+      MarkAround(cell, doubted);
+    }
   }
+  comparison.confirmed = static_cast<int>((alike & ~doubted).count());
   return comparison;
 }
 

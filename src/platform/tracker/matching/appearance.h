@@ -60,7 +60,9 @@ struct Comparison {
   // leave those in which they differ to decide.
   float likeness = 0;
   int detailed_in_view = 0;
-  int confirmed = 0;  // Cells with detail that the frame shows too.
+  // Cells whose detail the frame shows, with no cell beside them that it contradicts. The uncovered part of
+  // the true target counts almost in full; scattered lettering and borders that a stranger shares do not.
+  int confirmed = 0;
 };
 
 Comparison Compare(const Appearance& target, const Registration& seen);
