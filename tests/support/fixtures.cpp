@@ -50,3 +50,8 @@ void WriteFile(const std::filesystem::path& path, std::string_view content) {
 }
 
 }  // namespace valmora
+
+#ifdef __SANITIZE_THREAD__
+// OpenCV's picture codecs register GDAL's drivers once, on one thread, which takes two locks in both orders.
+extern "C" const char* __tsan_default_suppressions() { return "deadlock:libgdal.so\n"; }
+#endif
