@@ -20,6 +20,7 @@ struct Area {
 };
 
 const std::vector<Area> kAreas{
+    {"hog", "frames a side in each set", 40, PrintCascades},
     {"recognise", "frames a side", 40, PrintRecognition},
     {"tracker", "frames a side in each set", 40, PrintTracker},
 };

@@ -4,9 +4,11 @@
 
 #include "accuracy/prints.h"
 #include "evaluate/still_recogniser.h"
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "recognition/driver/image_targets.h"
 #include "simulator/camera.h"
+#include "training/cascades/windows.h"
 
 namespace valmora::accuracy {
 namespace {
@@ -60,26 +62,43 @@ void PrintTable(const std::vector<SideTally>& tallies, std::ostream& out) {
   for (const std::string& frame : all.wrong_target) out << "  wrong target: " << frame << '\n';
 }
 
-}  // namespace
-
-std::vector<SideTally> MeasureRecognition(int frames_per_side) {
-  StillRecogniser recogniser;
+std::vector<SideTally> Measure(StillRecogniser&& recogniser, const std::vector<NoteSide>& sides,
+                               const simulator::PoseRange& poses, const simulator::Conditions& conditions,
+                               int frames_per_side) {
   std::vector<SideTally> tallies;
-  for (const NoteSide& side : specimens::AllSides()) {
+  for (const NoteSide& side : sides) {
     const Seed first_seed = kFirstSeed + tallies.size() * kSeedsOfSide;
     const simulator::Print print = PrintOf(side, simulator::Random(first_seed).UpTo(1));
     SideTally& tally = tallies.emplace_back(SideTally{.side = side});
     for (Seed seed = first_seed; seed < first_seed + frames_per_side; ++seed) {
-      const cv::Mat frame =
-          RandomFrame(print, simulator::kRecognitionPoses, simulator::kIndoorFrame, seed).image;
-      Count(tally, seed, recogniser.Recognise(frame));
+      Count(tally, seed, recogniser.Recognise(RandomFrame(print, poses, conditions, seed).image));
     }
   }
   return tallies;
 }
 
+}  // namespace
+
+std::vector<SideTally> MeasureRecognition(int frames_per_side) {
+  return Measure(StillRecogniser(), specimens::AllSides(), simulator::kRecognitionPoses,
+                 simulator::kIndoorFrame, frames_per_side);
+}
+
 void PrintRecognition(int frames_per_side, std::ostream& out) {
   PrintTable(MeasureRecognition(frames_per_side), out);
+}
+
+std::vector<SideTally> MeasureCascades(int frames_per_side, const simulator::Conditions& conditions) {
+  return Measure(StillRecogniser(ByCascades), training::SidesWithRules(), simulator::kCascadePoses,
+                 conditions, frames_per_side);
+}
+
+void PrintCascades(int frames_per_side, std::ostream& out) {
+  Log::SetThreshold(Log::Level::Warning);
+  out << "In ordinary indoor light\n";
+  PrintTable(MeasureCascades(frames_per_side, simulator::kIndoorFrame), out);
+  out << "\nIn harsh conditions\n" << std::flush;
+  PrintTable(MeasureCascades(frames_per_side, simulator::kHarshFrame), out);
 }
 
 }  // namespace valmora::accuracy

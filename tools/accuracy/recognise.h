@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/conditions.h"
 #include "specimens/series.h"
 
 namespace valmora::accuracy {
@@ -23,5 +24,10 @@ struct SideTally {
 std::vector<SideTally> MeasureRecognition(int frames_per_side);
 
 void PrintRecognition(int frames_per_side, std::ostream& out);
+
+// The same of the cascade-only path, on the sides and in the poses that it serves.
+std::vector<SideTally> MeasureCascades(int frames_per_side, const simulator::Conditions& conditions);
+
+void PrintCascades(int frames_per_side, std::ostream& out);
 
 }  // namespace valmora::accuracy

@@ -22,8 +22,10 @@ void PrintLine(const std::string& file, const BanknoteDetectResult& result, doub
 }  // namespace
 
 int Recognise(Arguments arguments) {
+  const bool hog = !arguments.empty() && arguments.front() == "--hog";
+  if (hog) arguments = arguments.subspan(1);
   if (arguments.empty() || arguments.front().starts_with("--")) throw UsageError();
-  StillRecogniser recogniser;
+  StillRecogniser recogniser(hog ? ByCascades : RecognitionPass::FrontEnd());
 
   int status = 0;
   for (const std::string& file : arguments) {

@@ -5,6 +5,7 @@
 
 #include "platform/tracker/finder.h"
 #include "recognition/driver/image_targets.h"
+#include "recognition/hog_rules/bnk_detect.h"
 
 namespace valmora {
 
@@ -32,6 +33,10 @@ BanknoteDetectResult StillRecogniser::Recognise(const cv::Mat& picture) {
   } catch (const std::exception& error) {
     return {.DebugText = error.what(), .FindedTarget = snapshot.target};
   }
+}
+
+BanknoteDetectResult ByCascades(const cv::Mat& frame, const LibARTarget& target) {
+  return BnkDetect().FindBanknoteModification(frame, target);
 }
 
 std::string ReasonOf(const BanknoteDetectResult& result) {

@@ -24,6 +24,9 @@ class StillRecogniser {
   RecognitionPass pass_;
 };
 
+// The front end that puts the cascade-only path in the detector's place.
+BanknoteDetectResult ByCascades(const cv::Mat& frame, const LibARTarget& target);
+
 // The text of the result, or a word on its pose, for which it has none.
 std::string ReasonOf(const BanknoteDetectResult& result);
 
