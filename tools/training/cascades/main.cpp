@@ -28,7 +28,7 @@ using specimens::NoteSide;
 constexpr Seed kFirstSeed = 7'000'000'000;  // Far from the seeds on which accuracy is measured.
 constexpr double kDecoyChance = 0.12;
 
-// What a real parent is off by, at most: in window pixels, and in scale.
+// More than a trained parent is off by: in window pixels, and in scale.
 constexpr double kParentShift = 2.5;
 constexpr double kParentScale = 0.04;
 
@@ -39,6 +39,12 @@ struct Course {
   simulator::PoseRange poses{{0.7, 1}, 5, 11};
   int frames = 300;
   bool ring_stages_only = false;
+};
+
+struct Subject {
+  NoteSide note;
+  simulator::Print print;
+  bool has_year_mark = true;
 };
 
 struct Lesson {
@@ -74,8 +80,27 @@ void SearchSpares(const NoteSide& note, const cv::Mat& frame, LayoutSearcher& se
   }
 }
 
+void Record(const KnownSearch& search, bool is_shown, Lesson& lesson) {
+  lesson.window = search.cascade.WinSize;
+  lesson.hit_thresholds.insert(search.cascade.Hit);
+  HogScene& scene = lesson.scenes.emplace_back(HogScene{search.image.clone()});
+  if (!search.target || !is_shown) return;
+  const cv::Rect2d inside = *search.target & cv::Rect2d({}, cv::Size2d(search.image.size()));
+  const bool is_whole = inside.area() > 0.999 * search.target->area();
+  (is_whole ? scene.targets : scene.ignored).push_back(*search.target);
+}
+
+HogHit ImperfectHit(const cv::Rect2d& target, cv::Size window, Random& random) {
+  const cv::Size2d size = target.size() * (1 + random.Within(kParentScale));
+  const cv::Point2d shift{random.Within(kParentShift), random.Within(kParentShift)};
+  const cv::Point2d centre = (target.tl() + target.br()) / 2 + shift * (target.width / window.width);
+  return {cv::Rect2d(centre - cv::Point2d(size) / 2, size), 1};
+}
+
 // A decoy frame shows the note upside down, or something else, where the chain expects it upright.
-Lessons LessonsOfFrame(const Course& course, const NoteSide& note, const simulator::Print& print, Seed seed) {
+Lessons LessonsOfFrame(const Course& course, const Subject& subject, Seed seed) {
+  const NoteSide& note = subject.note;
+  const simulator::Print& print = subject.print;
   Random random(seed);
   simulator::Shot shot{.corners = CornersOf(RandomPose(course.poses, print.Size(), seed), print.Size()),
                        .conditions = random.Chance(0.5) ? simulator::kHarshFrame : simulator::kIndoorFrame,
@@ -89,24 +114,13 @@ Lessons LessonsOfFrame(const Course& course, const NoteSide& note, const simulat
   cv::cvtColor(photo, frame, cv::COLOR_BGR2RGB);
 
   Lessons lessons;
-  LayoutSearcher searcher(
-      specimens::LayoutOf(note), frame_from_note, [&](const KnownSearch& search) -> std::optional<HogHit> {
-        Lesson& lesson = lessons[search.cascade.CascadePath];
-        lesson.window = search.cascade.WinSize;
-        lesson.hit_thresholds.insert(search.cascade.Hit);
-        HogScene& scene = lesson.scenes.emplace_back(HogScene{search.image.clone()});
-        if (!search.target) return {};
-
-        const cv::Rect2d shown = *search.target & cv::Rect2d({}, cv::Size2d(search.image.size()));
-        if (!decoy)
-          (shown.area() < 0.999 * search.target->area() ? scene.ignored : scene.targets) = {*search.target};
-        const double pixel = search.target->width / lesson.window.width;
-        const cv::Size2d size = search.target->size() * (1 + random.Within(kParentScale));
-        const cv::Point2d shift{random.Within(kParentShift), random.Within(kParentShift)};
-        const cv::Point2d centre = (search.target->tl() + search.target->br()) / 2 + shift * pixel;
-        return HogHit{cv::Rect2d(centre - cv::Point2d(size) / 2, size), 1};
-      });
-
+  const auto answer = [&](const KnownSearch& search) -> std::optional<HogHit> {
+    const bool is_year_mark = !WindowOf(search.cascade.CascadePath).years.empty();
+    Record(search, !decoy && (subject.has_year_mark || !is_year_mark), lessons[search.cascade.CascadePath]);
+    if (!search.target) return {};
+    return ImperfectHit(*search.target, search.cascade.WinSize, random);
+  };
+  LayoutSearcher searcher(specimens::LayoutOf(note), frame_from_note, answer);
   if (course.ring_stages_only) {
     CascadesBack500_9704().ReadRing(frame, searcher);
   } else {
@@ -125,21 +139,32 @@ void Merge(Lessons&& more, Lessons& lessons) {
   }
 }
 
-Lessons LessonsOfCourse(const Course& course, int frames, Seed first_seed) {
-  // Each side at several resolutions, which alias differently, and in several states of its shifting ink.
+// Each side at several resolutions, which alias differently, and in several states of its shifting ink.
+std::vector<Subject> SubjectsOf(const Course& course, int most) {
   constexpr std::array<std::pair<int, double>, 3> kLooks{{{1300, 0}, {1800, 1}, {2600, 0.3}}};
-  std::vector<std::pair<NoteSide, simulator::Print>> prints;
+  std::vector<Subject> subjects;
   for (const auto& [width, tilt] : kLooks) {
     for (const NoteSide& note : course.sides) {
-      if (std::ssize(prints) < frames)
-        prints.emplace_back(note, specimens::Render(note, width, {.tilt = tilt}));
+      if (std::ssize(subjects) >= most) return subjects;
+      subjects.push_back({note, specimens::Render(note, width, {.tilt = tilt})});
+    }
+    // The medallion around the ring is round too, and must not pass for it when the ring is hidden.
+    if (course.ring_stages_only) {
+      specimens::Layout layout = specimens::LayoutOf(course.sides.front());
+      std::erase_if(layout.elements,
+                    [](const specimens::Element& element) { return element.name == "ring"; });
+      subjects.push_back({layout.note, specimens::Render(layout, width), false});
     }
   }
+  return subjects;
+}
+
+Lessons LessonsOfCourse(const Course& course, int frames, Seed first_seed) {
+  const std::vector<Subject> subjects = SubjectsOf(course, frames);
   std::vector<Lessons> of_frames(frames);
   cv::parallel_for_({0, frames}, [&](const cv::Range& range) {
     for (int i = range.start; i < range.end; ++i) {
-      const auto& [note, print] = prints[i % prints.size()];
-      of_frames[i] = LessonsOfFrame(course, note, print, first_seed + i);
+      of_frames[i] = LessonsOfFrame(course, subjects[i % subjects.size()], first_seed + i);
     }
   });
   Lessons lessons;

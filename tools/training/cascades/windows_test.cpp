@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <opencv2/imgproc.hpp>
-#include <set>
 
-#include "foundation/files/asset_path.h"
 #include "recognition/cascades/back_500.h"
 #include "recognition/hog_rules/bnk_detect.h"
 #include "simulator/camera.h"
@@ -60,15 +58,6 @@ TEST(CascadeWindows, TheRingOfThe500BackStaysInsideItsAreasInAllPosesOfTheDetect
                [](Searcher& searcher, const cv::Mat& frame) {
                  EXPECT_EQ(CascadesBack500_9704().ReadRing(frame, searcher).year, Modification::Year2004);
                });
-}
-
-TEST(CascadeWindows, EachHasAPackagedFile) {
-  std::set<std::string_view> paths;
-  for (const CascadeWindow& window : CascadeWindows()) {
-    paths.insert(window.path);
-    EXPECT_NO_THROW(ParseVect(AssetPath::GetFileText(window.path))) << window.path;
-  }
-  EXPECT_EQ(paths.size(), 88U);
 }
 
 }  // namespace

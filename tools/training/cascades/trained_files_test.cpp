@@ -1,0 +1,68 @@
+// The packaged cascades must refuse as well as find; `accuracy hog` measures the finding.
+
+#include <gtest/gtest.h>
+
+#include <opencv2/imgproc.hpp>
+#include <set>
+
+#include "foundation/files/asset_path.h"
+#include "recognition/hog_rules/bnk_detect.h"
+#include "simulator/camera.h"
+#include "specimens/render.h"
+#include "training/cascades/windows.h"
+
+namespace valmora::training {
+namespace {
+
+void ExpectNoYear(const cv::Mat& photo, const specimens::NoteSide& target) {
+  cv::Mat frame;
+  cv::cvtColor(photo, frame, cv::COLOR_BGR2RGB);
+  const BanknoteDetectResult result = BnkDetect().FindBanknoteModification(frame, BanknoteOf(target));
+  EXPECT_EQ(result.FindedBanknote.value_or(Banknote()).Modification, Modification::Unknown)
+      << target.Text() << ": " << result.DebugText;
+}
+
+cv::Mat PhotoOf(const specimens::Layout& layout, simulator::Seed seed) {
+  return RandomFrame(specimens::Render(layout, 1400), simulator::kCascadePoses, simulator::kIndoorFrame, seed)
+      .image;
+}
+
+TEST(TrainedCascades, EveryPathHasItsFile) {
+  std::set<std::string_view> paths;
+  for (const CascadeWindow& window : CascadeWindows()) {
+    paths.insert(window.path);
+    EXPECT_NO_THROW(ParseVect(AssetPath::GetFileText(window.path))) << window.path;
+  }
+  EXPECT_EQ(paths.size(), 88U);
+}
+
+TEST(TrainedCascades, RefuseAFrameWithoutTheTargetsNote) {
+  const auto sides = SidesWithRules();
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    ExpectNoYear(FrameWithoutNote(simulator::kIndoorFrame, i), sides[i]);
+    // Six places on is always the same side of another value.
+    ExpectNoYear(PhotoOf(specimens::LayoutOf(sides[(i + 6) % sides.size()]), i), sides[i]);
+  }
+}
+
+TEST(TrainedCascades, RefuseANoteThatLacksAnElement) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"5-1997-1", "numeral"},      {"10-2004-1", "tower"},       {"10-2004-2", "rub_word"},
+      {"50-2004-1", "year_mark"},   {"50-1997-2", "rhomb"},       {"100-1997-1", "tvr_word"},
+      {"100-2004-2", "gauge"},      {"200-2017-1", "tvr_word"},   {"200-2017-2", "rub_word"},
+      {"500-2004-1", "numeral"},    {"500-1997-2", "ring"},       {"500-2004-2", "ring"},
+      {"1000-2010-1", "year_mark"}, {"1000-2004-2", "year"},      {"2000-2017-1", "rub_word"},
+      {"5000-1997-1", "rub_word"},  {"5000-2010-2", "year_mark"},
+  };
+  simulator::Seed seed = 0;
+  for (const auto& [note, missing] : cases) {
+    SCOPED_TRACE(missing);
+    specimens::Layout layout = specimens::LayoutOf(specimens::ParseNoteSide(note).value());
+    ASSERT_EQ(std::erase_if(layout.elements, [&](const auto& element) { return element.name == missing; }),
+              1U);
+    ExpectNoYear(PhotoOf(layout, ++seed), layout.note);
+  }
+}
+
+}  // namespace
+}  // namespace valmora::training
