@@ -58,7 +58,7 @@ DetectorResult HogCascade::ResultOf(const std::vector<HogHit>& hits, const cv::R
   if (hits.empty()) return {.AreaRects = {field}};
   const double heaviest = std::ranges::max(hits, {}, &HogHit::Weight).Weight;
   const auto [hit, weight] = *std::ranges::find_if(
-      hits, [&](const HogHit& candidate) { return heaviest - candidate.Weight <= kWeightTolerance; });
+      hits, [&](const HogHit& candidate) { return candidate.Weight >= heaviest - kWeightTolerance; });
 
   const cv::Rect found(RoundToEven(hit.x / Scale + field.x), RoundToEven(hit.y / Scale + field.y),
                        RoundToEven(hit.width / Scale), RoundToEven(hit.height / Scale));
