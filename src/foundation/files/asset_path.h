@@ -21,3 +21,10 @@ std::filesystem::path GetAndroidFilePath(std::string_view path);
 void CopyAndroidFile(std::string_view path);
 
 }  // namespace valmora::AssetPath
+
+namespace valmora {
+
+// The analysis library's name for the same.
+namespace VqAssetPath = AssetPath;
+
+}  // namespace valmora

@@ -68,7 +68,7 @@ void AppendScale(pugi::xml_node parent, const char* name, const LinearScaleFunct
 
 NeuroNetwork ParseNeuroProject(std::string_view packaged_path) {
   try {
-    return ParseNeuroText(AssetPath::GetFileText(packaged_path));
+    return ParseNeuroText(VqAssetPath::GetFileText(packaged_path));
   } catch (const std::exception& error) {
     throw std::runtime_error(Format("Cannot read {0}: {1}", packaged_path, error.what()));
   }

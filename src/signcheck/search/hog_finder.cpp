@@ -20,7 +20,7 @@ HogDetectorResult::HogDetectorResult(std::vector<cv::Rect> rects, std::vector<do
 std::vector<HogDetectorResultItem> HogFinder::Find(const cv::Mat& image, bool save_only_max_weight) const {
   if (!HOGDescriptor) {
     HOGDescriptor = std::make_shared<cv::HOGDescriptor>(MakeHogDescriptor({Window()}));
-    *HOGDescriptor = MakeHogDetector({Window()}, AssetPath::GetFileText(CascadePath));
+    *HOGDescriptor = MakeHogDetector({Window()}, VqAssetPath::GetFileText(CascadePath));
   }
   const auto start = std::chrono::steady_clock::now();
   if (image.cols < Width || image.rows < Height) return {};
