@@ -9,17 +9,11 @@ namespace {
 constexpr double kPixelsPerMillimetre = 24;
 
 Patch Around(const Subject& subject) {
-  return {subject.layout, Grown(subject.box, 0.4), kPixelsPerMillimetre};
+  return {subject.layout, Grown(subject.box, 0.5), kPixelsPerMillimetre};
 }
 
 specimens::Palette PaletteOf(const Subject& subject) {
   return specimens::PaletteOf(subject.Value(), subject.layout.note.year);
-}
-
-// The element's outline, with the gaps between its fine lines closed.
-Mask Silhouette(const Patch& patch, const Subject& subject) {
-  const Mask spread = Ramp(patch.Blur(patch.InkOf(subject.element).cover, 0.25), 0.1, 0.2);
-  return Ramp(patch.Depth(spread), 0.2, 0.3);
 }
 
 // A place's position across the box from its upper left to its lower right, 0 to 1.
@@ -27,14 +21,13 @@ double Diagonal(const QRectF& box, QPointF at) {
   return ((at.x() - box.left()) + (at.y() - box.top())) / (box.width() + box.height());
 }
 
-// A figure in one tone on a ground of another. It is stretched across the band, as the grazing view
-// shortens it again.
+// A figure in one tone on a ground of another.
 Picture Latent(const Subject& subject, const QPainterPath& figure, const QColor& tone, const QColor& ground) {
   const Patch patch = Around(subject);
   const QPainterPath shape = Fitted(Along(figure, subject.box), Shrunk(subject.box, 0.8));
   const Colours colours =
       Mix(patch.Tint(ToColour(ground)), patch.Tint(ToColour(tone)), patch.Blur(patch.Fill(shape), 0.05));
-  return patch.Png(colours, Silhouette(patch, subject) * 0.88);
+  return patch.Png(colours, patch.InkOf(subject.element).cover * 0.88);
 }
 
 // The element's print with its light parts in another colour.
@@ -42,7 +35,7 @@ Picture Dyed(const Subject& subject, const std::function<Colour(QPointF)>& colou
   const Patch patch = Around(subject);
   const Colours dye = patch.Tint(colour_at);
   return patch.Png(Mix(dye * 0.55, dye, Ramp(Brightness(patch.Note()), 0.2, 0.8)),
-                   Silhouette(patch, subject) * strength);
+                   patch.InkOf(subject.element).cover * strength);
 }
 
 // A highlight that the shader slides over the ink, `travel` of its size each way.
@@ -62,8 +55,9 @@ Picture Highlight(const Patch& patch, cv::Size2d travel, const std::function<dou
 Display GlossyInk(const Subject& subject, const Patch& patch) {
   constexpr double kHighlightOutOfSight = -10;
   const Ink ink = patch.InkOf(subject.element, kHighlightOutOfSight);
-  const Colours glossy =
-      Mix(ink.colours * 2.4, patch.Tint({0.72f, 1.0f, 0.95f}), patch.Fill(patch.Area()) * 0.6);
+  // Figures printed in black on the ink do not shine.
+  const Mask shining = Ramp(Brightness(ink.colours), 0.08, 0.25) * 0.45;
+  const Colours glossy = Mix(ink.colours * 2.3, patch.Tint({0.6f, 1.0f, 1.0f}), shining);
   const Mask inked = Ramp(ink.cover, 0, 0.01);
   return {.pictures = {std::nullopt, patch.Png(ink.colours, inked), patch.Png(glossy, inked),
                        patch.Png(ink.cover)}};
@@ -76,7 +70,7 @@ Picture HologramImage(const Subject& subject, const QPainterPath& figure, double
   const Colours foil = spectrum * 0.16 + cv::Scalar(0.16, 0.12, 0.1);
   const Mask shape = patch.Fill(Fitted(figure, Shrunk(subject.box, 0.66)));
   const Mask glowing = cv::max(shape, patch.Blur(shape, 0.45) * 0.6);
-  return patch.Png(Mix(foil, spectrum, glowing), Ramp(patch.Depth(Silhouette(patch, subject)), 0.35, 0.45));
+  return patch.Png(Mix(foil, spectrum, glowing), Ramp(patch.Depth(patch.InkOf(subject.element).cover), 0.35, 0.45));
 }
 
 }  // namespace
@@ -129,8 +123,7 @@ Display PaintMovingRing(const Subject& subject) {
 Display PaintRainbowField(const Subject& subject) {
   const auto stripes = [&](double phase) {
     const auto colour_at = [&](QPointF at) {
-      const double band = 5 * Diagonal(subject.box, at);
-      return Rainbow(phase + std::floor(band * 1.6) * 0.25);
+      return Rainbow(phase + 2.5 * Diagonal(subject.box, at)) * 0.85 + kWhite * 0.15;
     };
     return Dyed(subject, colour_at, 0.85);
   };
