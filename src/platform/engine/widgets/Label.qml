@@ -1,0 +1,44 @@
+import QtQuick
+import Valmora.Engine
+
+AbstractLabel {
+    id: label
+
+    property int fontSize: 56
+    property string fontFamily: "Roboto"
+    property bool capitals: false
+    property real letterSpacing: 0
+    property real lineHeight: 1
+    property bool wrap: true
+    // Plain text only: shrink to fit the rectangle, or end in an ellipsis after that many lines.
+    property bool shrink: false
+    property alias maximumLineCount: drawn.maximumLineCount
+    readonly property real textWidth: drawn.contentWidth
+
+    implicitWidth: drawn.implicitWidth
+    implicitHeight: drawn.implicitHeight
+
+    Text {
+        id: drawn
+
+        width: label.width
+        height: label.shrink ? label.height : undefined
+        y: label.alignment & Qt.AlignVCenter ? (label.height - height) / 2 : label.alignment & Qt.AlignBottom ? label.height - height : 0
+        text: label.markup
+        textFormat: label.rich ? Text.RichText : Text.PlainText
+        color: label.color
+        font.family: label.fontFamily
+        font.pixelSize: label.fontSize
+        font.weight: label.fontWeight
+        font.capitalization: label.capitals ? Font.AllUppercase : Font.MixedCase
+        font.letterSpacing: label.letterSpacing
+        fontSizeMode: label.shrink ? Text.Fit : Text.FixedSize
+        minimumPixelSize: label.fontSize / 2
+        lineHeight: label.lineHeight
+        wrapMode: !label.wrap ? Text.NoWrap : label.shrink ? Text.WordWrap : Text.Wrap
+        elide: label.rich ? Text.ElideNone : Text.ElideRight
+        horizontalAlignment: (label.alignment & Qt.AlignHorizontal_Mask) || Qt.AlignLeft
+        verticalAlignment: (label.alignment & Qt.AlignVertical_Mask) || Qt.AlignTop
+        onLinkActivated: link => label.ActivateLink(link)
+    }
+}

@@ -1,0 +1,15 @@
+#version 440
+
+layout(location = 0) in vec2 uv;
+layout(location = 0) out vec4 fragColor;
+layout(std140, binding = 0) uniform Uniforms {
+    mat4 matrix;
+    vec4 color;
+    vec4 floats;
+    vec2 maskScale;
+};
+layout(binding = 1) uniform sampler2D mainTex;
+
+void main() {
+    fragColor = texture(mainTex, uv) * color;
+}
