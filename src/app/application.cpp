@@ -1,0 +1,23 @@
+#include "app/application.h"
+
+#include "foundation/layout/status_bar.h"
+#include "foundation/navigation/app_helps_controller.h"
+#include "foundation/texts/app_resources.h"
+#include "platform/engine/scene/scene_manager.h"
+
+namespace valmora::Application {
+
+bool SpeaksRussian() { return AppResources::GetCurrentLanguage() != Language::Eng; }
+
+void Start(const HostOptions& options) {
+  AppHelpsController::RestoreAfterInterruptedHelp();
+  if (options.first_scene.isEmpty()) {
+    SceneManager::LoadScene("BootScene");
+  } else {
+    // The boot scene, which is skipped, would have done this.
+    StatusBarController::SetStatusBarVisible();
+    SceneManager::LoadScene(options.first_scene);
+  }
+}
+
+}  // namespace valmora::Application

@@ -1,0 +1,15 @@
+#version 440
+
+// The position within the graphic, 0 to 1 across it.
+layout(location = 0) in vec2 qt_TexCoord0;
+layout(location = 0) out vec4 fragColor;
+layout(std140, binding = 0) uniform Uniforms {
+    mat4 qt_Matrix;
+    float qt_Opacity;
+};
+layout(binding = 1) uniform sampler2D source;
+layout(binding = 2) uniform sampler2D mask;
+
+void main() {
+    fragColor = texture(source, qt_TexCoord0) * texture(mask, qt_TexCoord0).a * qt_Opacity;
+}

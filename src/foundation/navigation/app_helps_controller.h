@@ -1,0 +1,30 @@
+// The state of the guided tour: twelve slides over four screens, shown on demonstration notes.
+#pragma once
+
+#include <QString>
+
+namespace valmora::AppHelpsController {
+
+inline constexpr int SlidesCount = 12;
+
+inline int CurrentSlide = -1;  // -1 while the tour does not run.
+inline bool IsViewHelps = false;
+inline bool IsStatFromAppInfo = false;
+
+// The tour borrows the user's note, feature and rotation mode, and gives them back when it stops.
+void StartHelp();
+void StopHelp();
+// At start-up: gives the rotation mode back if the last process ended during the tour.
+void RestoreAfterInterruptedHelp();
+
+void IncCurrentSlide();
+void DecCurrentSlide();
+
+// Starts the tour when it does not run. After the last slide it stops it, and gives GetStartFromScene.
+QString GetCurrentSceneName();
+QString GetStartFromScene();
+
+void Init5000DataTransfererValues();
+void Init2000DataTransfererValues();
+
+}  // namespace valmora::AppHelpsController

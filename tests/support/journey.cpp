@@ -1,0 +1,34 @@
+#include "support/journey.h"
+
+#include "app/application.h"
+#include "foundation/navigation/app_helps_controller.h"
+#include "foundation/navigation/data_transferer.h"
+#include "foundation/settings/app_settings.h"
+#include "platform/base/preferences.h"
+
+namespace valmora {
+namespace {
+
+void ForgetTheProcess() {
+  Preferences::Reload();
+  DataTransferer::BackScene.reset();
+  DataTransferer::TransferObject = {};
+  DataTransferer::SignInfoObject.reset();
+  AppHelpsController::IsViewHelps = false;
+  AppHelpsController::CurrentSlide = -1;
+}
+
+}  // namespace
+
+void Journey::Launch(const HostOptions& options) {
+  if (IsOn()) ForgetTheProcess();
+  PowerOn(options, Application::SpeaksRussian);
+  Application::Start(options);
+  Step(3 * kFrame);
+}
+
+void Journey::SetRussian(bool russian) { SetPlayerPrefsLanguage(russian ? Language::Rus : Language::Eng); }
+
+void Journey::SetNight(bool night) { Preferences::SetInt(SettingKeys::kNightMode, night ? 1 : 0); }
+
+}  // namespace valmora
