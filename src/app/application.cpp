@@ -1,15 +1,23 @@
 #include "app/application.h"
 
+#include <QQuickWindow>
+
 #include "foundation/layout/status_bar.h"
 #include "foundation/navigation/app_helps_controller.h"
 #include "foundation/texts/app_resources.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene/scene_manager.h"
+#include "platform/push/push_client.h"
 
 namespace valmora::Application {
 
 bool SpeaksRussian() { return AppResources::GetCurrentLanguage() != Language::Eng; }
 
 void Start(const HostOptions& options) {
+  std::optional<BrokerAddress> broker;
+  if (!options.broker_host.isEmpty()) broker = {options.broker_host.toStdString(), options.broker_port};
+  new PushClient(broker, &Engine::Current().Window());
+
   AppHelpsController::RestoreAfterInterruptedHelp();
   if (options.first_scene.isEmpty()) {
     SceneManager::LoadScene("BootScene");

@@ -5,6 +5,7 @@
 #include "foundation/navigation/data_transferer.h"
 #include "foundation/settings/app_settings.h"
 #include "platform/base/preferences.h"
+#include "shell/start/boot.h"
 
 namespace valmora {
 namespace {
@@ -14,6 +15,7 @@ void ForgetTheProcess() {
   DataTransferer::BackScene.reset();
   DataTransferer::TransferObject = {};
   DataTransferer::SignInfoObject.reset();
+  OnAppStart::IsStartAlready = false;
   AppHelpsController::IsViewHelps = false;
   AppHelpsController::CurrentSlide = -1;
 }

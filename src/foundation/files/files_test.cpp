@@ -55,6 +55,7 @@ TEST_F(Files, PicturesAreFoundByTheirDatabasePaths) {
   ASSERT_TRUE(picture.save(QString::fromStdString(packaged_.Path() / "note.jpg")));
   EXPECT_EQ(TextureManager::GetTexture("note").size(), QSize(6, 4));
   EXPECT_EQ(TextureManager::GetTexture("note").depth(), 32);
+  EXPECT_EQ(TextureManager::GetThumbnail("note", 3).size(), QSize(3, 2));
   EXPECT_EQ(TextureManager::GetTexture("").size(), QSize(1, 1));
   EXPECT_EQ(TextureManager::GetTexture("missing").size(), QSize(1, 1));
   EXPECT_THROW(TextureManager::GetResourceTexture("missing.png"), std::runtime_error);

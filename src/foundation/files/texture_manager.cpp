@@ -1,8 +1,11 @@
 #include "foundation/files/texture_manager.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 #include "foundation/files/asset_path.h"
@@ -28,11 +31,19 @@ QString GetImagePath(const QString& path) {
   return QString(has_ending ? path : path + ".jpg").replace('\\', '/');
 }
 
-QImage GetTexture(const QString& path) {
+QImage GetTexture(const QString& path) { return GetThumbnail(path, std::numeric_limits<int>::max()); }
+
+QImage GetThumbnail(const QString& path, int width) {
   if (path.isEmpty()) return ClearPixel();
   const std::string file = GetImagePath(path).toStdString();
   const auto bytes = AssetPath::GetFileBytes(file);
-  QImage picture = QImage::fromData(QByteArrayView(bytes));
+  QBuffer buffer;
+  buffer.setData(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+  QImageReader reader(&buffer);
+  if (const QSize size = reader.size(); size.width() > width) {
+    reader.setScaledSize(size.scaled(width, size.height(), Qt::KeepAspectRatio));
+  }
+  QImage picture = reader.read();
   if (picture.isNull()) {
     Log::Warning("Cannot read the picture " + file);
     return ClearPixel();

@@ -20,6 +20,9 @@ QString GetImagePath(const QString& path);
 // The picture, in four channels. An empty path, or a file that does not decode, gives one clear pixel.
 QImage GetTexture(const QString& path);
 
+// The same, decoded no wider than `width` pixels, which is quicker.
+QImage GetThumbnail(const QString& path, int width);
+
 // A picture built into the program: "Image/Icon/a.png" is the resource ":/Image/Icon/a", a vector drawing
 // or a PNG. Throws when there is none.
 QImage GetResourceTexture(const QString& path);

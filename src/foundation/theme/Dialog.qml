@@ -11,7 +11,11 @@ Button {
     property alias icon: image.name
     property alias acceptKey: accept.key
     property alias rejectKey: reject.key
+    // A quiet line below the message.
+    property alias detail: detail.text
+    property alias closable: close.active
 
+    signal closed
     signal accepted
     signal rejected
 
@@ -28,6 +32,17 @@ Button {
         height: column.height + 2 * Theme.margin + Theme.gap
         radius: 1.5 * Theme.radius
 
+        IconButton {
+            id: close
+
+            objectName: "Close"
+            anchors.right: parent.right
+            active: false
+            icon: "close"
+            iconSize: 68
+            color: Theme.mutedText
+            onClicked: dialog.closed()
+        }
         Column {
             id: column
 
@@ -51,6 +66,16 @@ Button {
                 width: column.width
                 alignment: Qt.AlignHCenter
                 lineHeight: 1.15
+            }
+            Caption {
+                id: detail
+
+                width: column.width
+                active: text !== ""
+                alignment: Qt.AlignHCenter
+                color: Theme.mutedText
+                fontSize: Theme.smallSize
+                maximumLineCount: 3
             }
             Row {
                 id: answers

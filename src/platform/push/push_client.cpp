@@ -24,7 +24,10 @@ QString ClientId() {
 
 }  // namespace
 
-PushClient::PushClient(std::optional<BrokerAddress> broker) : broker_(std::move(broker)) { instance = this; }
+PushClient::PushClient(std::optional<BrokerAddress> broker, QObject* parent)
+    : QObject(parent), broker_(std::move(broker)) {
+  instance = this;
+}
 
 PushClient::~PushClient() {
   if (instance == this) instance = nullptr;

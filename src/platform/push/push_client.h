@@ -21,7 +21,7 @@ class PushClient : public QObject {
   enum class Status { Available, NoBroker };
 
   // The application makes the one client; without a broker it is not available.
-  explicit PushClient(std::optional<BrokerAddress> broker);
+  explicit PushClient(std::optional<BrokerAddress> broker, QObject* parent = nullptr);
   ~PushClient() override;
 
   // Throws when there is none.

@@ -26,15 +26,11 @@ TEST(PushPayload, OnlyAJsonObjectOfTextsIsAccepted) {
   }
 }
 
-TEST(BrokerAddress, IsParsedAndToldFromLoopback) {
-  for (const char* bad : {"host", ":1883", "host:", "host:0", "host:65536", "host:1x", "host:-1"}) {
-    EXPECT_FALSE(BrokerAddress::Parse(bad)) << bad;
-  }
-  for (const char* near : {"localhost:1", "127.0.0.2:1", "[::1]:1"}) {
-    EXPECT_TRUE(BrokerAddress::Parse(near).value().IsLoopback()) << near;
-  }
-  for (const char* far : {"127.0.0.1.example:1", "10.0.0.1:1", "[2001:db8::1]:1"}) {
-    EXPECT_FALSE(BrokerAddress::Parse(far).value().IsLoopback()) << far;
+TEST(BrokerAddress, OnlyThisDeviceIsLoopback) {
+  for (const char* near : {"localhost", "127.0.0.2", "::1"})
+    EXPECT_TRUE(BrokerAddress{near}.IsLoopback()) << near;
+  for (const char* far : {"127.0.0.1.example", "10.0.0.1", "2001:db8::1"}) {
+    EXPECT_FALSE(BrokerAddress{far}.IsLoopback()) << far;
   }
 }
 

@@ -116,6 +116,13 @@ QString ToHtml(const QString& text, const QColor& link_color) {
   return writer.Finish();
 }
 
+bool IsBalanced(const QString& text) {
+  const auto count = [&](const QString& part) { return text.count(part, Qt::CaseInsensitive); };
+  return std::ranges::all_of(QStringList{"b", "i", "u", "color", "size", "link", "indent"}, [&](const QString& name) {
+    return count("<" + name + ">") + count("<" + name + "=") == count("</" + name + ">");
+  });
+}
+
 QString LinkId(const QString& href) {
   return QUrl::fromPercentEncoding(href.mid(std::ssize(kLinkScheme) - 1).toUtf8());
 }

@@ -11,6 +11,9 @@ namespace valmora::RichText {
 // the colour that the text gives its links.
 QString ToHtml(const QString& text, const QColor& link_color = {});
 
+// Whether each of the label's tags is closed as often as it is opened.
+bool IsBalanced(const QString& text);
+
 // The id of the link whose address Qt reports as `href`.
 QString LinkId(const QString& href);
 

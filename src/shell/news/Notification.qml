@@ -1,0 +1,82 @@
+import QtQuick
+import Valmora.Engine
+import Valmora.Foundation
+import Valmora.Shell
+
+// A row of the news list. It is cheap to make: its look exists only while it is in view.
+Node {
+    id: row
+
+    width: parent.width
+    height: 380
+
+    NotificationItemController {
+        id: item
+
+        contentPanel: panel
+        selectButton: selection
+        selectToggle: selection
+    }
+    ViewWatcher { id: watcher }
+    Node {
+        id: panel
+
+        dock: Node.Fill
+        offsetMin: "80,20"
+        offsetMax: "-60,-20"
+    }
+    AbstractToggle {
+        id: selection
+
+        active: false
+        onValueChanged: item.OnToogleChanged()
+    }
+    Loader {
+        active: watcher.inView
+
+        sourceComponent: Item {
+            width: row.width
+            height: row.height
+
+            Column {
+                x: panel.x
+                anchors.verticalCenter: parent.verticalCenter
+                width: panel.width
+                spacing: 14
+
+                Caption { text: item.dateText; color: Theme.mutedText; fontSize: 40 }
+                Caption { width: panel.width; text: item.titleText; fontWeight: Font.Medium; maximumLineCount: 1 }
+                // The body's first two lines.
+                Item {
+                    width: panel.width
+                    height: Math.min(body.height, 2.6 * body.fontSize)
+                    clip: true
+
+                    Paragraphs {
+                        id: body
+
+                        text: item.contentText
+                        color: Theme.mutedText
+                        fontSize: Theme.smallSize
+                        lineHeight: 1.1
+                    }
+                }
+            }
+            Button {
+                objectName: "Open " + item.titleText
+                dock: Node.Fill
+                onClicked: item.OnNotificationClick()
+
+                Rectangle { anchors.fill: parent; color: Theme.pressed; visible: parent.pressed }
+            }
+            CheckBox {
+                objectName: "Select " + item.titleText
+                width: panel.x
+                height: row.height
+                active: selection.active
+                isOn: selection.isOn
+                onValueChanged: selection.SetOn(isOn)
+            }
+        }
+    }
+}

@@ -1,0 +1,85 @@
+// Opens every screen of the shell in every look, and leaves the pictures in the build's screens/shell-*.png.
+#include "journeys/shell/shell_journey.h"
+#include "shell/news/news_history.h"
+#include "shell/review/send_review_controller.h"
+
+namespace valmora {
+namespace {
+
+struct Look {
+  const char* name;
+  QSize window;
+  bool russian;
+  bool night;
+};
+
+void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+
+class ShellLooks : public ShellJourney, public testing::WithParamInterface<Look> {
+ protected:
+  void Capture(const QString& name) {
+    Step(2 * kFrame);
+    Screenshot(QString("shell-%1-%2").arg(GetParam().name, name));
+  }
+};
+
+void AddNews() {
+  using NotificationHistoryDBHelper::AddNotification;
+  AddNotification(
+      "1", "Новая банкнота 1000 рублей", "The new 1000 ruble note",
+      "В обращение выходит банкнота <b>2025 года</b> с подвесным мостом на лицевой стороне. Прежние "
+      "банкноты остаются в силе.\n\n<link=\"https://tarvenna.example\"><u>Подробнее</u></link>",
+      "The note of <b>2025</b>, with a suspension bridge on its front, enters circulation today. "
+      "Earlier notes stay valid.\n\n<link=\"https://tarvenna.example\"><u>Read more</u></link>",
+      "638950000000000000");
+  AddNotification("2", "Как обменять повреждённую банкноту в отделении банка",
+                  "How to exchange a damaged banknote at a branch of your bank", "Обмен бесплатный.",
+                  "The exchange is free.", "638850000000000000");
+}
+
+TEST_P(ShellLooks, EveryScreenOpensWithoutAWarning) {
+  SetRussian(GetParam().russian);
+  SetNight(GetParam().night);
+  Launch({.window_size = GetParam().window});
+  Capture("licence");
+  LaunchAccepted({.window_size = GetParam().window});
+  for (const char* scene :
+       {"FirstScene", "BanknotesScreen", "SettingsLanguageScene", "SettingsAutoRotateScene", "SupportScene",
+        "AppInfoScene", "AboutAppScene", "NotificationsScene", "SettingsScene"}) {
+    Open(scene);
+    ASSERT_EQ(SceneName(), scene);
+    Capture(scene);
+  }
+  QMetaObject::invokeMethod(&Get("NotificationSettings"), "clicked");
+  Capture("notification-settings");
+
+  AddNews();
+  Open("NotificationsScene");
+  Capture("news");
+  Tap("Edit");
+  Tap(GetParam().russian ? "Select Новая банкнота 1000 рублей" : "Select The new 1000 ruble note");
+  Capture("news-selected");
+  Tap("Delete");
+  Capture("news-delete");
+  CurrentNotificationItem::CurrentNotificationDbItem =
+      NotificationHistoryDBHelper::GetNotificationByGuid("1");
+  Open("NotificationItemScene");
+  Capture("news-item");
+  TapLink("https://tarvenna.example");
+  Capture("link");
+
+  Preferences::SetInt(SendReviewUtils::BanknoteSignViewCountKey, 10);
+  Show("BrandBackdrop {} ReviewPrompt {}", {"Valmora.Shell"});
+  Capture("review");
+}
+
+// Each two of orientation, language and night mode meet in all four ways.
+INSTANTIATE_TEST_SUITE_P(, ShellLooks,
+                         testing::Values(Look{"portrait_en_day", {540, 960}, false, false},
+                                         Look{"portrait_ru_night", {480, 1040}, true, true},
+                                         Look{"landscape_ru_day", {960, 540}, true, false},
+                                         Look{"landscape_en_night", {1040, 480}, false, true}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace valmora
