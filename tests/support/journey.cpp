@@ -15,15 +15,17 @@ void ForgetTheProcess() {
   DataTransferer::BackScene.reset();
   DataTransferer::TransferObject = {};
   DataTransferer::SignInfoObject.reset();
-  OnAppStart::IsStartAlready = false;
   AppHelpsController::IsViewHelps = false;
   AppHelpsController::CurrentSlide = -1;
 }
 
 }  // namespace
 
+Journey::~Journey() { ForgetTheProcess(); }
+
 void Journey::Launch(const HostOptions& options) {
   if (IsOn()) ForgetTheProcess();
+  OnAppStart::IsStartAlready = false;
   PowerOn(options, Application::SpeaksRussian);
   Application::Start(options);
   Step(3 * kFrame);

@@ -7,6 +7,8 @@ namespace valmora {
 
 class Journey : public Stage {
  protected:
+  ~Journey() override;
+
   // Starts the application as main() does, on an English device. Starting again is a restart: only the
   // writable folder is kept.
   void Launch(const HostOptions& options = {});

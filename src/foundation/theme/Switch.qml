@@ -21,9 +21,15 @@ AbstractToggle {
             radius: height / 2
             color: toggle.isOn ? Theme.accentText : "white"
 
-            Behavior on x { NumberAnimation { duration: Theme.quick } }
+            Behavior on x {
+                enabled: !opening.running
+
+                NumberAnimation { duration: Theme.quick }
+            }
         }
     }
+    // The stored value, which a screen sets as it opens, does not slide in.
+    Timer { id: opening; interval: Theme.quick; running: true }
     MouseArea {
         anchors.fill: parent
         anchors.margins: -Theme.gap

@@ -11,18 +11,40 @@ BarPage {
     AppInfoSceneController { id: controller }
     Sheet {
         Card {
-            LinkRow { objectName: key; key: "Instruction"; icon: "bulb"; onClicked: controller.OnInstructionClick() }
+            LinkRow {
+                objectName: key
+                key: "Instruction"
+                icon: "bulb"
+                onClicked: controller.OnInstructionClick()
+            }
             LinkRow {
                 objectName: key
                 key: "HowCheckAuthenticity"
                 icon: "shield"
                 onClicked: controller.OnSignCheckRecomendationClick()
             }
-            LinkRow { objectName: key; key: "News"; icon: "bell"; divider: false; onClicked: controller.OnNewsClick() }
+            LinkRow {
+                objectName: key
+                key: "News"
+                icon: "bell"
+                divider: false
+                onClicked: controller.OnNewsClick()
+            }
         }
         Card {
-            LinkRow { objectName: key; key: "License"; icon: "document"; onClicked: controller.OnLicenseAgreementClick() }
-            LinkRow { objectName: key; key: "AboutApp"; icon: "info"; divider: false; onClicked: controller.OnAboutAppClick() }
+            LinkRow {
+                objectName: key
+                key: "License"
+                icon: "document"
+                onClicked: controller.OnLicenseAgreementClick()
+            }
+            LinkRow {
+                objectName: key
+                key: "AboutApp"
+                icon: "info"
+                divider: false
+                onClicked: controller.OnAboutAppClick()
+            }
         }
         Card {
             active: controller.showsTests

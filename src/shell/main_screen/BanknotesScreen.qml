@@ -10,9 +10,9 @@ BarPage {
         ["200", "2017"], ["100", "2022"], ["50", "2004"], ["10", "2004"], ["5", "1997"]]
 
     bar.title.text: Appearance.russian ? "Банкноты" : "Banknotes"
-    onBack: way.GoBack()
+    onBack: controller.OnBackClick()
 
-    GoBackScript { id: way }
+    BanknotesScreenController { id: controller }
     Sheet {
         Card {
             Repeater {
@@ -24,12 +24,12 @@ BarPage {
                     required property int index
                     required property var modelData
 
-                    objectName: "Note " + note.nominal
+                    objectName: "Note " + modelData[0]
                     implicitHeight: 240
                     divider: index < page.notes.length - 1
                     caption.x: picture.x + picture.width + 52
-                    caption.text: note.nominal + (Appearance.russian ? " рублей" : " rubles")
-                    value.text: note.modificaion
+                    caption.text: modelData[0] + (Appearance.russian ? " рублей" : " rubles")
+                    value.text: modelData[1]
                     onClicked: note.GoToSignsSceneOnClick()
 
                     GoToSignsSceneFromBanknotes {

@@ -96,7 +96,7 @@ Page {
     Node {
         dock: Node.Fill
 
-        StatusBarUiMover { isTopMargin: true }
+        StatusBarUiMover { isTopMargin: true; addStatusBarValue: Viewport.landscape ? -50 : 0 }
         Wordmark { id: name }
     }
     // Of one width on every screen, which keeps the caption clear of the buttons in landscape.
@@ -124,7 +124,7 @@ Page {
         id: settings
 
         objectName: "Settings"
-        pivot: "0,0.5"
+        pivot: Viewport.landscape ? "1,0.5" : "0,0.5"
         icon: "settings"
         key: "Settings"
         onClicked: controller.OnSettingsClick()
@@ -146,7 +146,7 @@ Page {
         id: information
 
         objectName: "Information"
-        pivot: "1,0.5"
+        pivot: Viewport.landscape ? "0,0.5" : "1,0.5"
         icon: "info"
         key: "InfoPage"
         onClicked: controller.OnAppInfoClick()

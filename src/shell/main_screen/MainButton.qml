@@ -9,7 +9,7 @@ IconButton {
 
     property alias key: caption.key
 
-    sizeDelta: Viewport.landscape ? "240,280" : "480,280"
+    sizeDelta: "480,280"
     discSize: 150
     iconSize: 80
     color: "white"

@@ -11,7 +11,7 @@ Node {
     height: 380
 
     NotificationItemController {
-        id: item
+        id: news
 
         contentPanel: panel
         selectButton: selection
@@ -29,7 +29,7 @@ Node {
         id: selection
 
         active: false
-        onValueChanged: item.OnToogleChanged()
+        onValueChanged: news.OnToogleChanged()
     }
     Loader {
         active: watcher.inView
@@ -44,8 +44,8 @@ Node {
                 width: panel.width
                 spacing: 14
 
-                Caption { text: item.dateText; color: Theme.mutedText; fontSize: 40 }
-                Caption { width: panel.width; text: item.titleText; fontWeight: Font.Medium; maximumLineCount: 1 }
+                Caption { text: news.dateText; color: Theme.mutedText; fontSize: 40 }
+                Caption { width: panel.width; text: news.titleText; fontWeight: Font.Medium; maximumLineCount: 1 }
                 // The body's first two lines.
                 Item {
                     width: panel.width
@@ -55,7 +55,7 @@ Node {
                     Paragraphs {
                         id: body
 
-                        text: item.contentText
+                        text: news.contentText
                         color: Theme.mutedText
                         fontSize: Theme.smallSize
                         lineHeight: 1.1
@@ -63,14 +63,14 @@ Node {
                 }
             }
             Button {
-                objectName: "Open " + item.titleText
+                objectName: "Open " + news.titleText
                 dock: Node.Fill
-                onClicked: item.OnNotificationClick()
+                onClicked: news.OnNotificationClick()
 
                 Rectangle { anchors.fill: parent; color: Theme.pressed; visible: parent.pressed }
             }
             CheckBox {
-                objectName: "Select " + item.titleText
+                objectName: "Select " + news.titleText
                 width: panel.x
                 height: row.height
                 active: selection.active

@@ -17,7 +17,13 @@ BarPage {
     Sheet {
         Card {
             ChoiceRow { id: automatic; objectName: key; key: "Auto"; onClicked: controller.OnAutoPressed() }
-            ChoiceRow { id: upright; objectName: key; key: "Portrait"; onClicked: controller.OnPortraitPressed() }
+            ChoiceRow {
+                id: upright
+
+                objectName: key
+                key: "Portrait"
+                onClicked: controller.OnPortraitPressed()
+            }
             ChoiceRow {
                 id: sideways
 

@@ -31,7 +31,14 @@ BarPage {
     }
     Sheet {
         Card {
-            LinkRow { id: language; objectName: key; key: "Language"; icon: "language"; onClicked: controller.OnLanguageClick() }
+            LinkRow {
+                id: language
+
+                objectName: key
+                key: "Language"
+                icon: "language"
+                onClicked: controller.OnLanguageClick()
+            }
             LinkRow {
                 id: orientation
 

@@ -44,8 +44,9 @@ TEST_F(MainScreen, TheCarouselFlicksSnapsAndStopsAtOneNote) {
 }
 
 TEST_F(MainScreen, OnlyATapOnTheFrontNoteOpensIt) {
+  ReplaceByEmptyScene("AllSignsScreen");
   // A pixel a frame meets the drag threshold exactly, and never passes it.
-  DragBy({30, 0}, 30 * kFrame);
+  DragBy({20, 0}, 20 * kFrame);
   Tap(QPointF(20, 480));
   EXPECT_EQ(SceneName(), "FirstScene");
 
@@ -59,6 +60,15 @@ TEST_F(MainScreen, OnlyATapOnTheFrontNoteOpensIt) {
   Tap("FrontNote");
   EXPECT_EQ(SceneName(), "AllSignsScreen");
   EXPECT_EQ(DataTransferer::TransferObject, (BanknoteData{"5000", "2023", "1"}));
+}
+
+TEST_F(MainScreen, TheTapThatClosesTheCameraWarningOpensNothingBehindIt) {
+  Host().CameraPermission = Bridge::Permission::Denied;
+  Tap("Camera");
+  Tap("CameraWarning/Reject");
+  Tap("FrontNote");
+  EXPECT_FALSE(IsShown("CameraWarning"));
+  EXPECT_EQ(SceneName(), "FirstScene");
 }
 
 }  // namespace

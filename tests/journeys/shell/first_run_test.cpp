@@ -39,6 +39,12 @@ TEST_F(FirstRun, DecliningOrTheBackKeyEndsTheProcessAndStoresNothing) {
   EXPECT_FALSE(Preferences::HasKey(SettingKeys::kLicenseAccepted));
 }
 
+TEST_F(FirstRun, AScreenReaderLeadsToItsOwnModeWithoutTheAgreement) {
+  ReplaceByEmptyScene("AccessibilityBlackScene");
+  Launch({.screen_reader = true});
+  EXPECT_EQ(SceneName(), "AccessibilityBlackScene");
+}
+
 TEST_F(FirstRun, ALinkOfTheAgreementOpensOnlyAfterYes) {
   Launch();
   TapLink("KrvUnfitLinkEng");

@@ -46,11 +46,6 @@ class News : public ShellJourney {
     Step(2 * kFrame);
   }
 
-  void TearDown() override {
-    PowerOff();
-    ShellJourney::TearDown();
-  }
-
   std::optional<TestBroker> broker_;
 };
 

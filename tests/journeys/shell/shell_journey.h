@@ -18,6 +18,13 @@ class ShellJourney : public Journey {
     Step(3 * kFrame);
   }
 
+  // Lets a journey end at the door of another part of the application.
+  void ReplaceByEmptyScene(const QString& name) {
+    const auto file = writable_folder.Path() / "Empty.qml";
+    WriteFile(file, "import Valmora.Engine\nScene {}");
+    SceneManager::AddTemplate(name, QUrl::fromLocalFile(file.c_str()));
+  }
+
   // Scrolls to the link of the label named "Text", and taps it.
   void TapLink(const QString& id) {
     QQuickItem& text = *Get("Text").childItems().front();

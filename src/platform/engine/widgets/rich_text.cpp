@@ -70,7 +70,8 @@ class Writer {
     }
     QString run = "<span style=\"" + style + "\">" + text.toHtmlEscaped() + "</span>";
     if (IsOpen("link")) {
-      run = "<a href=\"" + (kLinkScheme + QUrl::toPercentEncoding(open_["link"].last())) + "\">" + run + "</a>";
+      run =
+          "<a href=\"" + (kLinkScheme + QUrl::toPercentEncoding(open_["link"].last())) + "\">" + run + "</a>";
     }
     line_ += run;
   }
@@ -78,7 +79,8 @@ class Writer {
   // What stands before an indent, such as a bullet, hangs in the margin.
   void EndLine() {
     const auto paragraph = [](const QString& content) {
-      return "<p style=\"margin:0;white-space:pre-wrap\">" + (content.isEmpty() ? "&nbsp;" : content) + "</p>";
+      return "<p style=\"margin:0;white-space:pre-wrap\">" + (content.isEmpty() ? "&nbsp;" : content) +
+             "</p>";
     };
     if (indent_ == 0) {
       html_ += paragraph(line_);
@@ -107,7 +109,8 @@ QString ToHtml(const QString& text, const QColor& link_color) {
   qsizetype done = 0;
   for (const QRegularExpressionMatch& tag : kTag.globalMatch(text)) {
     writer.Text(QStringView(text).sliced(done, tag.capturedStart() - done));
-    if (!writer.Tag(tag.capturedLength(1) > 0, tag.captured(2).toLower(), tag.captured(3) + tag.captured(4))) {
+    if (!writer.Tag(tag.capturedLength(1) > 0, tag.captured(2).toLower(),
+                    tag.captured(3) + tag.captured(4))) {
       writer.Text(tag.capturedView());
     }
     done = tag.capturedEnd();
@@ -118,9 +121,10 @@ QString ToHtml(const QString& text, const QColor& link_color) {
 
 bool IsBalanced(const QString& text) {
   const auto count = [&](const QString& part) { return text.count(part, Qt::CaseInsensitive); };
-  return std::ranges::all_of(QStringList{"b", "i", "u", "color", "size", "link", "indent"}, [&](const QString& name) {
-    return count("<" + name + ">") + count("<" + name + "=") == count("</" + name + ">");
-  });
+  return std::ranges::all_of(
+      QStringList{"b", "i", "u", "color", "size", "link", "indent"}, [&](const QString& name) {
+        return count("<" + name + ">") + count("<" + name + "=") == count("</" + name + ">");
+      });
 }
 
 QString LinkId(const QString& href) {
