@@ -48,12 +48,15 @@ QRectF AtMost(const QRectF& box, QSizeF size) {
 }
 
 QPainterPath Fitted(const QPainterPath& shape, const QRectF& box) {
+  return Stretched(shape, AtMost(box, shape.boundingRect().size().scaled(box.size(), Qt::KeepAspectRatio)));
+}
+
+QPainterPath Stretched(const QPainterPath& shape, const QRectF& box) {
   const QRectF bounds = shape.boundingRect();
-  const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
   return QTransform()
-      .translate(box.center().x(), box.center().y())
-      .scale(scale, scale)
-      .translate(-bounds.center().x(), -bounds.center().y())
+      .translate(box.left(), box.top())
+      .scale(box.width() / bounds.width(), box.height() / bounds.height())
+      .translate(-bounds.left(), -bounds.top())
       .map(shape);
 }
 

@@ -29,6 +29,8 @@ inline bool IsTall(const QRectF& box) { return box.height() > box.width(); }
 
 // As large as fits in the middle of the box, in its own proportions.
 QPainterPath Fitted(const QPainterPath& shape, const QRectF& box);
+// Filling the box.
+QPainterPath Stretched(const QPainterPath& shape, const QRectF& box);
 // Turned to run downwards when the box is tall.
 QPainterPath Along(const QPainterPath& shape, const QRectF& box);
 // Copies of the shape, each fitted to `cell`, every `pitch` along the longer side of `strip`. One of them

@@ -1,4 +1,6 @@
 // Inks, line patterns and foils that change as the note is tilted.
+#include <QTransform>
+
 #include "packager/notes/brushes.h"
 #include "packager/notes/painters.h"
 #include "specimens/motifs/motifs.h"
@@ -21,10 +23,11 @@ double Diagonal(const QRectF& box, QPointF at) {
   return ((at.x() - box.left()) + (at.y() - box.top())) / (box.width() + box.height());
 }
 
-// A figure in one tone on a ground of another.
+// A figure in one tone on a ground of another. It is stretched over the band, as the grazing view shortens
+// it again.
 Picture Latent(const Subject& subject, const QPainterPath& figure, const QColor& tone, const QColor& ground) {
   const Patch patch = Around(subject);
-  const QPainterPath shape = Fitted(Along(figure, subject.box), Shrunk(subject.box, 0.8));
+  const QPainterPath shape = Stretched(Along(figure, subject.box), Shrunk(subject.box, 0.76));
   const Colours colours =
       Mix(patch.Tint(ToColour(ground)), patch.Tint(ToColour(tone)), patch.Blur(patch.Fill(shape), 0.05));
   return patch.Png(colours, patch.InkOf(subject.element).cover * 0.88);
@@ -70,7 +73,8 @@ Picture HologramImage(const Subject& subject, const QPainterPath& figure, double
   const Colours foil = spectrum * 0.16 + cv::Scalar(0.16, 0.12, 0.1);
   const Mask shape = patch.Fill(Fitted(figure, Shrunk(subject.box, 0.66)));
   const Mask glowing = cv::max(shape, patch.Blur(shape, 0.45) * 0.6);
-  return patch.Png(Mix(foil, spectrum, glowing), Ramp(patch.Depth(patch.InkOf(subject.element).cover), 0.35, 0.45));
+  return patch.Png(Mix(foil, spectrum, glowing),
+                   Ramp(patch.Depth(patch.InkOf(subject.element).cover), 0.35, 0.45));
 }
 
 }  // namespace
@@ -78,8 +82,9 @@ Picture HologramImage(const Subject& subject, const QPainterPath& figure, double
 Display PaintLatentImage(const Subject& subject) {
   const specimens::Palette palette = PaletteOf(subject);
   const QPainterPath value = ValueFigures(subject.Value());
+  // The second image reads upright after a quarter turn to the left.
   return {.pictures = {Latent(subject, value, palette.paper, palette.dark),
-                       Latent(subject, value, palette.dark, palette.light)},
+                       Latent(subject, QTransform().rotate(90).map(value), palette.dark, palette.paper)},
           .view_angle = IsTall(subject.box) ? std::optional(90.0) : std::nullopt};
 }
 
@@ -113,10 +118,10 @@ Display PaintMovingRing(const Subject& subject) {
   const auto radius = [](QPointF at) { return std::hypot(at.x(), at.y()); };
   Display display = GlossyInk(subject, patch);
   display.pictures.push_back(
-      Highlight(patch, {0.26, 0.26}, [&](QPointF at) { return Bell(radius(at), 0.17); }));
+      Highlight(patch, {0.3, 0.3}, [&](QPointF at) { return Bell(radius(at), 0.24) * 1.2; }));
   display.pictures.push_back(patch.Png(patch.Tint({1.0f, 0.78f, 0.3f}), patch.Fill(patch.Area())));
   display.pictures.push_back(
-      Highlight(patch, {-0.12, -0.12}, [&](QPointF at) { return 0.9 * Bell(radius(at) - 0.29, 0.06); }));
+      Highlight(patch, {-0.12, -0.12}, [&](QPointF at) { return 0.85 * Bell(radius(at) - 0.3, 0.045); }));
   return display;
 }
 

@@ -109,7 +109,7 @@ Display PaintPerforation(const Subject& subject) {
   const QPainterPath pattern = Along(PerforatedValue(subject.Value()), subject.box);
   const Mask holes = patch.Fill(SeenFromItsSide(subject, Fitted(pattern, Shrunk(subject.box, 0.88))));
   // The eye adapts to the bright holes, so the paper around them seems darker.
-  const Mask dazzle = patch.Blur(patch.Fill(subject.box), 1) * 0.4;
+  const Mask dazzle = patch.Blur(patch.Fill(subject.box), 1) * 0.3;
   const Mask glow = holes + patch.Blur(holes, 0.25) * 0.9;
   return {.pictures = {InsidePaper(patch, dazzle), patch.Png(patch.Tint(kLampLight), glow)}};
 }

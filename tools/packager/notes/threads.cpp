@@ -29,7 +29,7 @@ class ThreadPainter {
   Picture Foil() const {
     const Colour dark = ToColour(specimens::PaletteOf(subject_.Value(), subject_.layout.note.year).dark);
     const Colours foil = strip_.Tint([&](QPointF at) {
-      return dark * 0.6 + Colour::all(0.04 + 0.2 * Bell(Place(at).x() / width_ + 0.12, 0.3));
+      return dark * 0.55 + Colour::all(0.1 + 0.24 * Bell(Place(at).x() / width_ + 0.12, 0.3));
     });
     return strip_.Png(foil, windows_);
   }
@@ -72,7 +72,7 @@ class ThreadPainter {
   }
 
   Picture Moving(Picture row) const {
-    const double across = 0.2 * width_;
+    const double across = 0.13 * width_;
     const cv::Size2d travel =
         IsTall(subject_.box) ? cv::Size2d(across, kTravelAlong) : cv::Size2d(kTravelAlong, across);
     row.travel = travel * UnitsPerMillimetre(subject_.layout);
