@@ -30,6 +30,11 @@ bool Is(const Subject& subject) {
 bool OnFront(const Subject& subject) { return subject.layout.note.IsFront(); }
 bool Always(const Subject&) { return true; }
 
+// The rosette of a commemorative note only frames its watermark or window.
+bool IsWholeRosette(const Subject& subject) {
+  return Is<Figure::Rosette>(subject) && subject.layout.style != specimens::Style::Commemorative;
+}
+
 bool BankNameOf1997(const Subject& subject) { return OnFront(subject) && !Since<2004>(subject); }
 
 // The note itself tilts; there is nothing to add to it.
@@ -57,7 +62,7 @@ const std::vector<Recipe> kLightRecipes{
 const std::vector<Recipe> kMagnifierRecipes{
     {Feature::Microtext, Always, "Microtext", Show::LoupeMode, PaintMicroPrint},
     {Feature::MicroImages, Is<Figure::CheckPrint>, "MicroImages", Show::LoupeMode, PaintMicroPrint},
-    {Feature::MicroImages, Is<Figure::Rosette>, "Guilloche", Show::LoupeMode, PaintLinework},
+    {Feature::MicroImages, IsWholeRosette, "Guilloche", Show::LoupeMode, PaintLinework},
     {Feature::None, Is<Figure::Motif>, "Engraving", Show::LoupeMode, PaintLinework},
 };
 

@@ -23,11 +23,15 @@ double Diagonal(const QRectF& box, QPointF at) {
   return ((at.x() - box.left()) + (at.y() - box.top())) / (box.width() + box.height());
 }
 
-// A figure in one tone on a ground of another. It is stretched over the band, as the grazing view shortens
-// it again.
-Picture Latent(const Subject& subject, const QPainterPath& figure, const QColor& tone, const QColor& ground) {
+QRectF LatentField(const Subject& subject) { return Shrunk(subject.box, 0.78); }
+
+QPainterPath AlongBand(const Subject& subject, const QPainterPath& figure) {
+  return Fitted(Along(figure, subject.box), LatentField(subject));
+}
+
+// A shape in one tone on a ground of another.
+Picture Latent(const Subject& subject, const QPainterPath& shape, const QColor& tone, const QColor& ground) {
   const Patch patch = Around(subject);
-  const QPainterPath shape = Stretched(Along(figure, subject.box), Shrunk(subject.box, 0.76));
   const Colours colours =
       Mix(patch.Tint(ToColour(ground)), patch.Tint(ToColour(tone)), patch.Blur(patch.Fill(shape), 0.05));
   return patch.Png(colours, patch.InkOf(subject.element).cover * 0.88);
@@ -82,20 +86,23 @@ Picture HologramImage(const Subject& subject, const QPainterPath& figure, double
 Display PaintLatentImage(const Subject& subject) {
   const specimens::Palette palette = PaletteOf(subject);
   const QPainterPath value = ValueFigures(subject.Value());
-  // The second image reads upright after a quarter turn to the left.
-  return {.pictures = {Latent(subject, value, palette.paper, palette.dark),
-                       Latent(subject, QTransform().rotate(90).map(value), palette.dark, palette.paper)},
+  // The second image reads upright after a quarter turn to the left, when the grazing view shortens the band.
+  const QPainterPath turned =
+      Stretched(QTransform().rotate(90).map(Along(value, subject.box)), LatentField(subject));
+  return {.pictures = {Latent(subject, AlongBand(subject, value), palette.paper, palette.dark),
+                       Latent(subject, turned, palette.dark, palette.paper)},
           .view_angle = IsTall(subject.box) ? std::optional(90.0) : std::nullopt};
 }
 
 Display PaintColouredLatentImage(const Subject& subject) {
   const specimens::Palette palette = PaletteOf(subject);
-  return {.pictures = {Latent(subject, ValueFigures(subject.Value()), palette.glow, palette.dark),
-                       Latent(subject, RubleSigns(3), palette.paper, palette.dark),
-                       Dyed(
-                           subject, [&](QPointF) { return ToColour(palette.accent.lighter(130)); }, 0.8),
-                       Dyed(
-                           subject, [&](QPointF) { return ToColour(palette.main.lighter(130)); }, 0.8)}};
+  return {.pictures = {
+              Latent(subject, AlongBand(subject, ValueFigures(subject.Value())), palette.glow, palette.dark),
+              Latent(subject, AlongBand(subject, RubleSigns(3)), palette.paper, palette.dark),
+              Dyed(
+                  subject, [&](QPointF) { return ToColour(palette.accent.lighter(130)); }, 0.8),
+              Dyed(
+                  subject, [&](QPointF) { return ToColour(palette.main.lighter(130)); }, 0.8)}};
 }
 
 Display PaintColourShift(const Subject& subject) {

@@ -38,8 +38,8 @@ class ThreadPainter {
 
   Picture Values() const { return Moving(Row(ValueFigures(subject_.Value()), 0.8, 0, Flat(kGold))); }
   Picture Diamonds() const { return Moving(Row(Diamond(), 0.42, 0.5, Flat(kIce * 0.8))); }
-  Picture Rubles() const { return Moving(Row(RubleSigns(), 0.4, 0.5, Flat(kGold * 0.85))); }
-  Picture Emblems() const { return Moving(Row(ValueEmblem(subject_.Value()), 0.74, 0, Flat(kIce))); }
+  Picture Rubles() const { return Moving(Row(RubleSigns(), 0.32, 0.5, Flat(kGold * 0.85))); }
+  Picture Emblems() const { return Moving(Row(ValueEmblem(subject_.Value()), 0.64, 0, Flat(kIce))); }
   Picture RainbowEmblems() const { return Row(ValueEmblem(subject_.Value()), 0.8, 0, Spectrum()); }
   Picture Gloss() const { return strip_.Png(strip_.Tint(Spectrum()), windows_); }
 
