@@ -10,6 +10,12 @@
 #include "platform/push/push_client.h"
 
 namespace valmora::Application {
+namespace {
+
+// The nodes to which the host sends its messages, whatever the scene.
+void AddHostReceivers() { SceneManager::Instantiate("HostReceivers", &Engine::Current().Canvas()); }
+
+}  // namespace
 
 bool SpeaksRussian() { return AppResources::GetCurrentLanguage() != Language::Eng; }
 
@@ -18,6 +24,7 @@ void Start(const HostOptions& options) {
   if (!options.broker_host.isEmpty()) broker = {options.broker_host.toStdString(), options.broker_port};
   new PushClient(broker, &Engine::Current().Window());
 
+  AddHostReceivers();
   AppHelpsController::RestoreAfterInterruptedHelp();
   if (options.first_scene.isEmpty()) {
     SceneManager::LoadScene("BootScene");

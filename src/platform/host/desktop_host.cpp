@@ -12,10 +12,13 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/host/activity.h"
+#include "platform/host/camera_service.h"
 #include "platform/host/permissions.h"
 
 namespace valmora {
 namespace {
+
+constexpr char kAspectRatioReceiver[] = "CameraAspectRatio";
 
 QQuickWindow& Window() { return Engine::Current().Window(); }
 
@@ -33,7 +36,7 @@ bool IsTyping() { return qApp->focusObject() && qApp->focusObject()->inherits("Q
 }  // namespace
 
 DesktopHost::DesktopHost(HostOptions options, std::function<bool()> speaks_russian)
-    : CameraPermission(SystemCameraPermission(options.camera)),
+    : CameraPermission(SystemCameraPermission(CameraName(options))),
       options_(std::move(options)),
       speaks_russian_(std::move(speaks_russian)),
       ui_(SceneManager::Instantiate("HostOverlay", &Engine::Current().HostLayer())->GetComponent<SystemUi>()),
@@ -41,6 +44,7 @@ DesktopHost::DesktopHost(HostOptions options, std::function<bool()> speaks_russi
   motion_.SetOrientation(HeldFor(window_is_wide_));
   ui_->OnFrame.Subscribe(this, [this] { motion_.Advance(Clock::DeltaTime()); });
   DefineActivity(*this);
+  DefineCameraService(*this);
   DefineCompassPlugin(*this);
   DefinePermissionPlugins(*this);
   Window().installEventFilter(this);
@@ -139,6 +143,10 @@ bool DesktopHost::OnKey(int key, bool down) {
 
 // Dragging the window into the other shape is turning the phone.
 void DesktopHost::OnResize(QSize size) {
+  if (SceneManager::FindNode(kAspectRatioReceiver)) {
+    SceneManager::SendMessage(kAspectRatioReceiver, "SetCameraAspectRatio",
+                              QString("%1:%2").arg(size.width()).arg(size.height()));
+  }
   if (std::exchange(window_is_wide_, IsWide(size)) == IsWide(size)) return;
   if (IsWide(size) != IsLandscape(Screen::Orientation())) motion_.SetOrientation(HeldFor(IsWide(size)));
 }

@@ -27,7 +27,7 @@ void Verify(DesktopHost& host, const QVariantList& arguments) {
 }  // namespace
 
 Permission SystemCameraPermission(const QString& camera) {
-  const QFileInfo device(camera.isEmpty() ? "/dev/video0" : camera);
+  const QFileInfo device(camera);
   return device.exists() && !device.isReadable() ? Permission::Denied : Permission::Granted;
 }
 

@@ -9,7 +9,7 @@ namespace valmora {
 
 class DesktopHost;
 
-// Denied when the camera is a device that this user may not open. `camera` is the --camera option.
+// Denied when the camera is a device that this user may not open.
 Bridge::Permission SystemCameraPermission(const QString& camera);
 
 Bridge::Permission StateOf(const DesktopHost& host, const QString& permission);

@@ -70,6 +70,8 @@ inline constexpr char kPlayerClass[] = "valmora.host.Player";
 inline constexpr char kCompassPlugin[] = "valmora.host.CompassPlugin";
 inline constexpr char kPermissionPlugin[] = "valmora.host.PermissionPlugin";
 inline constexpr char kRuntimePermissions[] = "valmora.host.RuntimePermissions";
+// Lends the tracker its camera: "acquire" gives the source's name and its lead-in, "release" gives it back.
+inline constexpr char kCameraService[] = "valmora.host.CameraService";
 // The static method of a class that makes its objects.
 inline constexpr char kConstructor[] = "<init>";
 

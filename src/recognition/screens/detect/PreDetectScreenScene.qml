@@ -1,0 +1,10 @@
+import QtQuick
+import Valmora.Engine
+import Valmora.Foundation
+import Valmora.Recognition
+
+Page {
+    background: "black"
+
+    PreDetectScreenController {}
+}

@@ -1,0 +1,3 @@
+import Valmora.Recognition
+
+DetectResultPage {}
