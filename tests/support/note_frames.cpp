@@ -7,7 +7,8 @@
 
 namespace valmora {
 
-std::string WriteNoteFrame(const std::filesystem::path& file, std::string_view note, const simulator::Pose& pose) {
+std::string WriteNoteFrame(const std::filesystem::path& file, std::string_view note,
+                           const simulator::Pose& pose) {
   const cv::Mat flat = specimens::Render(specimens::ParseNoteSide(note).value(), 1400);
   const simulator::Shot shot{
       .corners = simulator::CornersOf(pose, flat.size()), .conditions = simulator::kIndoorFrame, .seed = 7};

@@ -21,7 +21,8 @@ void StartQt() {
   // Tests run side by side, so each draws on few threads.
   if (!qEnvironmentVariableIsSet("LP_NUM_THREADS")) qputenv("LP_NUM_THREADS", "2");
   static const TemporaryFolder runtime_folder;
-  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtime_folder.Path().c_str());
+  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    qputenv("XDG_RUNTIME_DIR", runtime_folder.Path().c_str());
   Engine::PrepareProcess();
   new QGuiApplication(argc, argv);
   QLocale::setDefault(QLocale::English);
@@ -43,7 +44,8 @@ void Polish(QQuickItem& item) {
   for (QQuickItem* child : item.childItems()) {
     if (child->isVisible()) Polish(*child);
   }
-  if (item.inherits("QQuickBasePositioner") || item.inherits("QQuickLayout") || item.inherits("QQuickItemView")) {
+  if (item.inherits("QQuickBasePositioner") || item.inherits("QQuickLayout") ||
+      item.inherits("QQuickItemView")) {
     item.ensurePolished();
   }
 }
@@ -168,12 +170,14 @@ QImage Phone::Screenshot(const QString& name) {
   const QDir folder(QString::fromStdString(Folders::Installation() / "screens"));
   folder.mkpath(".");
   const QImage picture = Grab();
-  if (!picture.save(folder.filePath(name + ".png"))) throw std::runtime_error("Cannot save " + name.toStdString());
+  if (!picture.save(folder.filePath(name + ".png")))
+    throw std::runtime_error("Cannot save " + name.toStdString());
   return picture;
 }
 
 void Phone::SendMouse(QEvent::Type type) {
-  QMouseEvent event(type, pointer_, pointer_, pointer_, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+  QMouseEvent event(type, pointer_, pointer_, pointer_,
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                     type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
   event.setTimestamp(Clock::Now().time_since_epoch() / 1ms);
   QCoreApplication::sendEvent(&engine_->Window(), &event);

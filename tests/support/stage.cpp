@@ -19,7 +19,9 @@ void Stage::TearDown() {
   PowerOff();
   for (const std::string& part : expected_) EXPECT_GT(log.Count(part), 0) << "Not logged: " << part;
   for (const std::string& problem : log.Problems()) {
-    const auto is_in_problem = [&](const std::string& part) { return problem.find(part) != std::string::npos; };
+    const auto is_in_problem = [&](const std::string& part) {
+      return problem.find(part) != std::string::npos;
+    };
     EXPECT_TRUE(std::ranges::any_of(expected_, is_in_problem)) << problem;
   }
 }
@@ -28,4 +30,6 @@ void Stage::TearDown() {
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
-void PrintTo(const QPointF& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
+void PrintTo(const QPointF& point, std::ostream* out) {
+  *out << '(' << point.x() << ", " << point.y() << ')';
+}

@@ -13,7 +13,9 @@ HostObject SystemService(const QString& constant) {
 
 }  // namespace
 
-void AndroidNativeApi::OnInitAccessibilityDetectScene() { Bridge::Activity().Call("OnInitAccessibilityDetectScene"); }
+void AndroidNativeApi::OnInitAccessibilityDetectScene() {
+  Bridge::Activity().Call("OnInitAccessibilityDetectScene");
+}
 
 void AndroidNativeApi::OnFindBanknote(const QString& banknoteNominal, const QString& banknoteModification) {
   Bridge::Activity().Call("OnFindBanknote", banknoteNominal, banknoteModification);

@@ -15,18 +15,21 @@ constexpr int kPermissionGranted = 0;
 
 void PermissionProvider::VerifyPermission(PermissionCallback callback, const QStringList& permissions) {
   OnReceivePermission.Subscribe(this, std::move(callback));
-  Bridge::Class(Bridge::kPermissionPlugin).Call("verifyPermissions", GetNode()->objectName(), kRequestCode, permissions);
+  Bridge::Class(Bridge::kPermissionPlugin)
+      .Call("verifyPermissions", GetNode()->objectName(), kRequestCode, permissions);
 }
 
 void PermissionProvider::Answer(const QString& code, PermissionState state) {
   if (code == QString::number(kRequestCode)) OnReceivePermission.Raise(state);
 }
 
-void AndroidHostPermissionProvider::RequestPermission(const QString& permission, const PermissionCallback& callback) {
+void AndroidHostPermissionProvider::RequestPermission(const QString& permission,
+                                                      const PermissionCallback& callback) {
   // In the order of Bridge::Permission.
-  constexpr std::pair<const char*, PermissionState> kAnswers[] = {{"Denied", PermissionState::NotPossible},
-                                                                  {"Granted", PermissionState::Accepted},
-                                                                  {"ShouldAsk", PermissionState::NotAccepted}};
+  constexpr std::pair<const char*, PermissionState> kAnswers[] = {
+      {"Denied", PermissionState::NotPossible},
+      {"Granted", PermissionState::Accepted},
+      {"ShouldAsk", PermissionState::NotAccepted}};
   Log::Info("RequestPermission: " + permission.toStdString());
   const auto [name, state] = kAnswers[static_cast<int>(RequestRuntimePermission(permission))];
   Log::Info(Format("RequestPermission result: {0}", name));
@@ -47,8 +50,10 @@ bool IsAndroidMOrLater() { return GetSDKLevel() > kLastSdkWithoutRuntimePermissi
 void OpenAppSettings() {
   const HostObject activity = Bridge::Activity();
   const auto package = activity.Call<QString>("getPackageName");
-  const auto uri = Bridge::Class("android.net.Uri").Call<HostObject>("fromParts", "package", package, QVariant());
-  const HostObject intent = Bridge::New("android.content.Intent", "android.settings.APPLICATION_DETAILS_SETTINGS", uri);
+  const auto uri =
+      Bridge::Class("android.net.Uri").Call<HostObject>("fromParts", "package", package, QVariant());
+  const HostObject intent =
+      Bridge::New("android.content.Intent", "android.settings.APPLICATION_DETAILS_SETTINGS", uri);
   intent.Call("addCategory", "android.intent.category.DEFAULT");
   intent.Call("setFlags", kNewTaskFlag);
   activity.Call("startActivity", intent);
@@ -75,7 +80,8 @@ PermissionState GetPermissionState(AndroidPermission permission) {
   return PermissionState::Accepted;
 }
 
-void RequestPermission(PermissionProvider& provider, const PermissionCallback& callback, AndroidPermission permission) {
+void RequestPermission(PermissionProvider& provider, const PermissionCallback& callback,
+                       AndroidPermission permission) {
   if (!IsAndroidMOrLater()) return callback(PermissionState::Accepted);
   const QStringList constants = GetAndroidPermissionConstants(permission);
   if (!constants.isEmpty()) provider.VerifyPermission(callback, constants);

@@ -66,7 +66,8 @@ void OpenAppSettings();
 
 QStringList GetAndroidPermissionConstants(AndroidPermission permission);
 PermissionState GetPermissionState(AndroidPermission permission);
-void RequestPermission(PermissionProvider& provider, const PermissionCallback& callback, AndroidPermission permission);
+void RequestPermission(PermissionProvider& provider, const PermissionCallback& callback,
+                       AndroidPermission permission);
 
 QString GetAndroidFeatureConstant(AndroidFeature feature);
 bool IsDeviceHaveFeature(AndroidFeature feature);

@@ -72,7 +72,8 @@ void AudioControlScript::Awake() {
 
 void AudioControlScript::Update() {
   if (!Current()) return;
-  if (Current()->Time() + 1e-5 >= Current()->Clip().Length() || (IsPlaying && !Current()->IsPlaying())) NextClip();
+  if (Current()->Time() + 1e-5 >= Current()->Clip().Length() || (IsPlaying && !Current()->IsPlaying()))
+    NextClip();
   if (!_isButtonFree || !Current() || !Current()->IsPlaying()) return;
   float position = Current()->Time();
   for (std::size_t i = 0; i < _currentAudioNum; ++i) position += _soundArray[i]->Clip().Length();

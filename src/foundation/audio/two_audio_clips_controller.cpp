@@ -23,7 +23,8 @@ void TwoAudioClipsController::DestroyAudio() {
   if (const auto track = std::exchange(track_, {}).lock()) track->Source.Stop();
 }
 
-void TwoAudioClipsController::Play(const std::shared_ptr<AudioClip>& clip, void (TwoAudioClipsController::*on_end)()) {
+void TwoAudioClipsController::Play(const std::shared_ptr<AudioClip>& clip,
+                                   void (TwoAudioClipsController::*on_end)()) {
   track_ = SoundTrack::Play(clip);
   track_.lock()->OnEnd.Subscribe(this, on_end);
 }

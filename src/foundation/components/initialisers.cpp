@@ -41,7 +41,8 @@ void InitSpriteFromResources::Start() {
 }
 
 void InitTextureForMaterial::Start() {
-  material_->SetTexture(TextureName.isEmpty() ? "_MainTex" : TextureName, TextureManager::GetTexture(TexturePath));
+  material_->SetTexture(TextureName.isEmpty() ? "_MainTex" : TextureName,
+                        TextureManager::GetTexture(TexturePath));
 }
 
 }  // namespace valmora

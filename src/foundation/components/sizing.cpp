@@ -4,7 +4,8 @@ namespace valmora {
 
 void SetSizesFromParrent::Start() {
   const QSizeF size = GetNode()->parentItem()->size();
-  GetNode()->SetSizeDelta(IsRotate ? QPointF(size.height(), size.width()) : QPointF(size.width(), size.height()));
+  GetNode()->SetSizeDelta(IsRotate ? QPointF(size.height(), size.width())
+                                   : QPointF(size.width(), size.height()));
 }
 
 void SmartFit::Update() {

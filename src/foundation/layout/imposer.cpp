@@ -55,7 +55,8 @@ void StatusBarSimpleImposer::OnNewOrientation(DisplayOrientation /*newOrientatio
   StatusBarUiMover::InitAll();
 }
 
-void TestImposer::OnNewOrientation(DisplayOrientation /*newOrientation*/, const SafeAreaValues& /*safeArea*/) {
+void TestImposer::OnNewOrientation(DisplayOrientation /*newOrientation*/,
+                                   const SafeAreaValues& /*safeArea*/) {
   Log::Info(Format("TestImposer. New orientataion: {0}", IsHorisontal() ? "Landscape" : "Portrait"));
 }
 

@@ -42,8 +42,8 @@ SafeAreaValues GetScaledSafeAreaByPercents(float left, float top, float right, f
 
 SafeAreaValues GetScaledSafeArea(const SafeAreaValues& pixels) {
   const double scale = PixelScaleCf::GetScaleCf();
-  return {RoundToEven(pixels.Left / scale), RoundToEven(pixels.Top / scale), RoundToEven(pixels.Right / scale),
-          RoundToEven(pixels.Bottom / scale)};
+  return {RoundToEven(pixels.Left / scale), RoundToEven(pixels.Top / scale),
+          RoundToEven(pixels.Right / scale), RoundToEven(pixels.Bottom / scale)};
 }
 
 }  // namespace GetSafeAreaBounds

@@ -47,7 +47,8 @@ void AutoDetectLoadController::LoadAutoDetectScene() {
 }
 
 void AutoDetectLoadController::ActivateWarning(bool camera_message) {
-  WarningTextEl->SetText(camera_message ? StringResourcesHelper::GetResource(StringResources::NotAccesToCamera) : "");
+  WarningTextEl->SetText(
+      camera_message ? StringResourcesHelper::GetResource(StringResources::NotAccesToCamera) : "");
   AutoDetectWarning->SetActive(true);
   _warningDeActivatedTime.reset();
   IsWarningActivated = true;

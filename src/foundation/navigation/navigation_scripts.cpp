@@ -12,8 +12,9 @@ bool BackKeyDownOutsideTour() { return !AppHelpsController::IsViewHelps && Input
 
 QString GoBackScript::GetBackSceneName() {
   // In the order of Scenes.
-  static const QStringList kNames{"FirstScene",    "PreDetectScreenScene", "AllSignsScreen",       "SignInfoScreen",
-                                  "SettingsScene", "AboutAppScene",        "SignCheckResultScene", "DetectResultScene"};
+  static const QStringList kNames{"FirstScene",           "PreDetectScreenScene", "AllSignsScreen",
+                                  "SignInfoScreen",       "SettingsScene",        "AboutAppScene",
+                                  "SignCheckResultScene", "DetectResultScene"};
   return kNames.value(static_cast<int>(DataTransferer::BackScene.value_or(Scenes::FirstScene)), "FirstScene");
 }
 

@@ -33,7 +33,9 @@ float NormalisedY(QVector3D acceleration) {
   return acceleration.y() < 0 ? -1 - (n + 1) : (1 - n) + 1;
 }
 
-float TiltAboutX(QVector3D now, QVector3D start) { return ToDegrees(Shifted(NormalisedY(start) - NormalisedY(now))); }
+float TiltAboutX(QVector3D now, QVector3D start) {
+  return ToDegrees(Shifted(NormalisedY(start) - NormalisedY(now)));
+}
 
 float TiltAboutY(QVector3D now, QVector3D start) {
   const float change = now.x() - start.x();
@@ -57,8 +59,8 @@ float AccelerometerInput::GetAccelerometerRotX() {
   std::tie(accelX, accelY, accelZ) = std::tuple(now.x(), now.y(), now.z());
   const float y = NormalisedY(now);
   const float start_y = NormalisedY(StartAccelerometerPosition);
-  debugYStr = Format("acY={0}; acZ={1}; Y={2}; stY={3}; diff={4}; shiftedDiff={5}", accelY, accelZ, y, start_y,
-                     start_y - y, Shifted(start_y - y));
+  debugYStr = Format("acY={0}; acZ={1}; Y={2}; stY={3}; diff={4}; shiftedDiff={5}", accelY, accelZ, y,
+                     start_y, start_y - y, Shifted(start_y - y));
   return TiltAboutX(now, StartAccelerometerPosition);
 }
 

@@ -37,7 +37,9 @@ void AndroidCompassProvider::RequestCompass(QObject* owner, std::function<void(c
   Bridge::Class(Bridge::kCompassPlugin).Call("startGetCompassValues", GetNode()->objectName(), kRequestCode);
 }
 
-void AndroidCompassProvider::StopCompassRequests() { Bridge::Class(Bridge::kCompassPlugin).Call("endGetCompassValues"); }
+void AndroidCompassProvider::StopCompassRequests() {
+  Bridge::Class(Bridge::kCompassPlugin).Call("endGetCompassValues");
+}
 
 void AndroidCompassProvider::CompassCallback(const QString& answer) {
   const QStringList parts = answer.split(';');

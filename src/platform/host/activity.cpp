@@ -37,12 +37,14 @@ QVariant Intent(const QString& action, const QMap<QString, QString>& initial_ext
 
 QVariant SystemService(DesktopHost& host, const QString& name) {
   if (name == kAccessibilityService) {
-    return Object({"AccessibilityManager",
-                   {{"isTouchExplorationEnabled", [&host](Arguments) { return host.Options().screen_reader; }}}});
+    return Object({"AccessibilityManager", {{"isTouchExplorationEnabled", [&host](Arguments) {
+                                               return host.Options().screen_reader;
+                                             }}}});
   }
   if (name != kSensorService) return {};
   return Object({"SensorManager", {{"getDefaultSensor", [&host](Arguments type) {
-                                      const bool present = host.HasCompass && type.value(0) == kMagneticFieldSensor;
+                                      const bool present =
+                                          host.HasCompass && type.value(0) == kMagneticFieldSensor;
                                       return present ? Object({"android.hardware.Sensor"}) : QVariant();
                                     }}}});
 }
@@ -58,9 +60,9 @@ QVariant SafeAreaFractions(DesktopHost& host) {
 // The only activity that the application starts is its page in the system settings.
 void StartActivity(DesktopHost& host, const HostObject& intent) {
   Log::Info("Starting " + intent.Call<QString>("getAction").toStdString());
-  emit host.Ui().noticed(host.InLanguage(
-      "A desktop has no settings page for the application. F5 changes its camera access.",
-      "На компьютере нет страницы настроек приложения. Доступ к камере меняет клавиша F5."));
+  emit host.Ui().noticed(
+      host.InLanguage("A desktop has no settings page for the application. F5 changes its camera access.",
+                      "На компьютере нет страницы настроек приложения. Доступ к камере меняет клавиша F5."));
 }
 
 QVariant Activity(DesktopHost& host) {
@@ -68,23 +70,25 @@ QVariant Activity(DesktopHost& host) {
     return Procedure([&host, field, value](Arguments) { host.Ui().Set(field, value); });
   };
   const QVariant intent = Intent("android.intent.action.MAIN", host.Options().extras);
-  const QVariant packages = Object(
-      {"PackageManager",
-       {{"hasSystemFeature", [](Arguments feature) { return Text(feature) == "android.hardware.camera"; }}}});
-  return Object(
-      {"Activity",
-       {{"getSaveAreaValues", [&host](Arguments) { return SafeAreaFractions(host); }},
-        {"SetVisibleStatusBar", set_ui(&SystemUi::StatusBarVisible, true)},
-        {"setStatusBarTextWhite", set_ui(&SystemUi::WhiteText, true)},
-        {"setStatusBarTextBlack", set_ui(&SystemUi::WhiteText, false)},
-        {"getSystemService", [&host](Arguments name) { return SystemService(host, Text(name)); }},
-        {"getIntent", [intent](Arguments) { return intent; }},
-        {"getPackageName", [](Arguments) { return kPackageName; }},
-        {"getPackageManager", [packages](Arguments) { return packages; }},
-        {"checkSelfPermission",
-         [&host](Arguments name) { return StateOf(host, Text(name)) == Bridge::Permission::Granted ? 0 : -1; }},
-        {"startActivity",
-         Procedure([&host](Arguments started) { StartActivity(host, started.value(0).value<HostObject>()); })}}});
+  const QVariant packages = Object({"PackageManager", {{"hasSystemFeature", [](Arguments feature) {
+                                                          return Text(feature) == "android.hardware.camera";
+                                                        }}}});
+  return Object({"Activity",
+                 {{"getSaveAreaValues", [&host](Arguments) { return SafeAreaFractions(host); }},
+                  {"SetVisibleStatusBar", set_ui(&SystemUi::StatusBarVisible, true)},
+                  {"setStatusBarTextWhite", set_ui(&SystemUi::WhiteText, true)},
+                  {"setStatusBarTextBlack", set_ui(&SystemUi::WhiteText, false)},
+                  {"getSystemService", [&host](Arguments name) { return SystemService(host, Text(name)); }},
+                  {"getIntent", [intent](Arguments) { return intent; }},
+                  {"getPackageName", [](Arguments) { return kPackageName; }},
+                  {"getPackageManager", [packages](Arguments) { return packages; }},
+                  {"checkSelfPermission",
+                   [&host](Arguments name) {
+                     return StateOf(host, Text(name)) == Bridge::Permission::Granted ? 0 : -1;
+                   }},
+                  {"startActivity", Procedure([&host](Arguments started) {
+                     StartActivity(host, started.value(0).value<HostObject>());
+                   })}}});
 }
 
 }  // namespace
@@ -93,16 +97,18 @@ void DefineActivity(DesktopHost& host) {
   Bridge::DefineClass({Bridge::kPlayerClass, {}, {{"currentActivity", Activity(host)}}});
   Bridge::DefineClass({"android.os.Build$VERSION", {}, {{"SDK_INT", kSdkLevel}}});
   Bridge::DefineClass({"android.hardware.Sensor", {}, {{"TYPE_MAGNETIC_FIELD", kMagneticFieldSensor}}});
-  Bridge::DefineClass({"android.content.Context",
-                       {},
-                       {{"ACCESSIBILITY_SERVICE", kAccessibilityService}, {"SENSOR_SERVICE", kSensorService}}});
   Bridge::DefineClass(
-      {"android.content.Intent", {{Bridge::kConstructor, [](Arguments action) { return Intent(Text(action), {}); }}}});
-  Bridge::DefineClass({"android.net.Uri", {{"fromParts", [](Arguments parts) {
-                                              const QString text = Text(parts) + ":" + parts.value(1).toString();
-                                              return Object({"android.net.Uri",
-                                                             {{"toString", [text](Arguments) { return text; }}}});
-                                            }}}});
+      {"android.content.Context",
+       {},
+       {{"ACCESSIBILITY_SERVICE", kAccessibilityService}, {"SENSOR_SERVICE", kSensorService}}});
+  Bridge::DefineClass({"android.content.Intent",
+                       {{Bridge::kConstructor, [](Arguments action) { return Intent(Text(action), {}); }}}});
+  Bridge::DefineClass(
+      {"android.net.Uri",
+       {{"fromParts", [](Arguments parts) {
+           const QString text = Text(parts) + ":" + parts.value(1).toString();
+           return Object({"android.net.Uri", {{"toString", [text](Arguments) { return text; }}}});
+         }}}});
 }
 
 void DefineCompassPlugin(DesktopHost& host) {
@@ -113,15 +119,17 @@ void DefineCompassPlugin(DesktopHost& host) {
   };
   const auto request = std::make_shared<Request>();
   Bridge::DefineClass({Bridge::kCompassPlugin,
-                       {{"startGetCompassValues",
-                         Procedure([request](Arguments asked) { *request = {Text(asked), asked.value(1).toString()}; })},
+                       {{"startGetCompassValues", Procedure([request](Arguments asked) {
+                           *request = {Text(asked), asked.value(1).toString()};
+                         })},
                         {"endGetCompassValues", Procedure([request](Arguments) { *request = {}; })}}});
 
   host.Ui().OnFrame.Subscribe(&host, [&host, request] {
     if (request->listener.isEmpty() || !host.HasCompass) return;
     const float heading = host.GetMotion().Heading();
     if (std::exchange(request->sent, heading) == heading) return;
-    SceneManager::SendMessage(request->listener, "CompassCallback", request->code + ";" + QString::number(heading));
+    SceneManager::SendMessage(request->listener, "CompassCallback",
+                              request->code + ";" + QString::number(heading));
   });
 }
 

@@ -18,11 +18,14 @@ bool IsCameraSimulated(const HostOptions& options) {
   return options.camera.isEmpty() && !QFileInfo::exists(kFirstDevice);
 }
 
-QString CameraName(const HostOptions& options) { return options.camera.isEmpty() ? kFirstDevice : options.camera; }
+QString CameraName(const HostOptions& options) {
+  return options.camera.isEmpty() ? kFirstDevice : options.camera;
+}
 
 void ShowCameraBanner(DesktopHost& host, bool in_use) {
   const bool shown = in_use && IsCameraSimulated(host.Options());
-  host.Ui().Set(&SystemUi::Banner, shown ? host.InLanguage("The camera is simulated", "Камера имитируется") : "");
+  host.Ui().Set(&SystemUi::Banner,
+                shown ? host.InLanguage("The camera is simulated", "Камера имитируется") : "");
 }
 
 void DefineCameraService(DesktopHost& host) {
@@ -32,7 +35,8 @@ void DefineCameraService(DesktopHost& host) {
     return QStringList{PackagedFile("Camera/sample_note.jpg"), PackagedFile("Camera/empty_table.jpg")};
   };
   const auto release = [&host](const QVariantList&) { ShowCameraBanner(host, false); };
-  Bridge::DefineClass({Bridge::kCameraService, {{"acquire", acquire}, {"release", Bridge::Procedure(release)}}});
+  Bridge::DefineClass(
+      {Bridge::kCameraService, {{"acquire", acquire}, {"release", Bridge::Procedure(release)}}});
 }
 
 }  // namespace valmora

@@ -24,7 +24,9 @@ QQuickWindow& Window() { return Engine::Current().Window(); }
 
 bool IsWide(QSize size) { return size.width() > size.height(); }
 
-DeviceOrientation HeldFor(bool wide) { return wide ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait; }
+DeviceOrientation HeldFor(bool wide) {
+  return wide ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+}
 
 DeviceOrientation Turned(DeviceOrientation orientation) {
   using enum DeviceOrientation;
@@ -153,10 +155,13 @@ void DesktopHost::OnResize(QSize size) {
 
 void DesktopHost::NextCameraPermission() {
   using enum Bridge::Permission;
-  CameraPermission = CameraPermission == Granted ? ShouldAsk : CameraPermission == ShouldAsk ? Denied : Granted;
+  CameraPermission = CameraPermission == Granted     ? ShouldAsk
+                     : CameraPermission == ShouldAsk ? Denied
+                                                     : Granted;
   const QString states[] = {InLanguage("denied", "запрещён"), InLanguage("granted", "разрешён"),
                             InLanguage("ask again", "спросить снова")};
-  emit ui_->noticed(InLanguage("Camera access: ", "Доступ к камере: ") + states[static_cast<int>(CameraPermission)]);
+  emit ui_->noticed(InLanguage("Camera access: ", "Доступ к камере: ") +
+                    states[static_cast<int>(CameraPermission)]);
 }
 
 }  // namespace valmora

@@ -50,8 +50,8 @@ DeviceOrientation Motion::Orientation() const {
   if (!orientation_sensor_.isActive() || !orientation_sensor_.reading()) return orientation_;
   using enum DeviceOrientation;
   // In the order of QOrientationReading::Orientation.
-  constexpr DeviceOrientation kByReading[] = {Unknown,       Portrait, PortraitUpsideDown, LandscapeRight,
-                                              LandscapeLeft, FaceUp,   FaceDown};
+  constexpr DeviceOrientation kByReading[] = {
+      Unknown, Portrait, PortraitUpsideDown, LandscapeRight, LandscapeLeft, FaceUp, FaceDown};
   return kByReading[orientation_sensor_.reading()->orientation()];
 }
 

@@ -16,8 +16,10 @@ QSize ParseSize(const QString& text) {
   const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
   const auto [shorter, longer] = std::minmax({size.width(), size.height()});
   if (shorter < kSmallestSide || longer > kLargestSide) {
-    throw BadOption(
-        QString("--size wants WxH, each from %1 to %2, not \"%3\"").arg(kSmallestSide).arg(kLargestSide).arg(text));
+    throw BadOption(QString("--size wants WxH, each from %1 to %2, not \"%3\"")
+                        .arg(kSmallestSide)
+                        .arg(kLargestSide)
+                        .arg(text));
   }
   return size;
 }

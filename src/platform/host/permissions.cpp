@@ -20,7 +20,9 @@ void Verify(DesktopHost& host, const QVariantList& arguments) {
   }
   QMetaObject::invokeMethod(
       &host,
-      [=] { SceneManager::SendMessage(arguments.value(0).toString(), answer, arguments.value(1).toString()); },
+      [=] {
+        SceneManager::SendMessage(arguments.value(0).toString(), answer, arguments.value(1).toString());
+      },
       Qt::QueuedConnection);
 }
 
@@ -40,8 +42,8 @@ void DefinePermissionPlugins(DesktopHost& host) {
     return static_cast<int>(StateOf(host, arguments.value(0).toString()));
   };
   Bridge::DefineClass({Bridge::kRuntimePermissions, {{"requestPermission", request}}});
-  Bridge::DefineClass(
-      {Bridge::kPermissionPlugin, {{"verifyPermissions", Bridge::Procedure(std::bind_front(Verify, std::ref(host)))}}});
+  Bridge::DefineClass({Bridge::kPermissionPlugin,
+                       {{"verifyPermissions", Bridge::Procedure(std::bind_front(Verify, std::ref(host)))}}});
 }
 
 }  // namespace valmora

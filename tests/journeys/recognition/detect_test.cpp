@@ -50,7 +50,8 @@ TEST_F(Recognition, ANoteBeforeTheCameraIsShownAndSpoken) {
 
 TEST_F(Recognition, TheSimulatedCameraShowsATableAndThenItsSampleInEveryOrientation) {
   using enum DeviceOrientation;
-  for (const auto& [held, name] : {std::pair(Portrait, "portrait"), {LandscapeLeft, "left"}, {LandscapeRight, "right"}}) {
+  for (const auto& [held, name] :
+       {std::pair(Portrait, "portrait"), {LandscapeLeft, "left"}, {LandscapeRight, "right"}}) {
     LaunchAt("SettingsScene");
     Turn(held);
     Open("PreDetectScreenScene");
@@ -87,7 +88,8 @@ TEST_F(Recognition, AMissingCameraIsLoggedOnce) {
 
 TEST_F(Recognition, ACameraThatStopsIsLoggedOnce) {
   const std::string film = writable_folder.Path() / "short.avi";
-  cv::VideoWriter(film, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 30, {320, 240}) << cv::Mat::zeros(240, 320, CV_8UC3);
+  cv::VideoWriter(film, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 30, {320, 240})
+      << cv::Mat::zeros(240, 320, CV_8UC3);
   OpenCamera(film);
   ExpectOneLineAndAWayOut("has stopped");
 }

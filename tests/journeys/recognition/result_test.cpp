@@ -14,12 +14,13 @@ class RecognitionResult : public Journey {
 };
 
 TEST_F(RecognitionResult, OnlyThreeNotesOfferTheCheck) {
-  const std::pair<BanknoteData, bool> cases[] = {{{"5000", "2010", "2"}, true},  {{"2000", "2017", "1"}, true},
-                                                 {{"1000", "2010", "1"}, true},  {{"500", "2010", "1"}, false},
-                                                 {{"5000", "2023", "1"}, false}, {{"5000", "1999", "1"}, false}};
+  const std::pair<BanknoteData, bool> cases[] = {
+      {{"5000", "2010", "2"}, true}, {{"2000", "2017", "1"}, true},  {{"1000", "2010", "1"}, true},
+      {{"500", "2010", "1"}, false}, {{"5000", "2023", "1"}, false}, {{"5000", "1999", "1"}, false}};
   for (const auto& [note, offered] : cases) {
     ShowNote(note);
-    EXPECT_EQ(IsShown("Check"), offered) << note.Nominal.toStdString() << " " << note.Modification.toStdString();
+    EXPECT_EQ(IsShown("Check"), offered)
+        << note.Nominal.toStdString() << " " << note.Modification.toStdString();
   }
   EXPECT_FALSE(IsShown("BanknoteCanvas")) << "an unknown year shows no note";
 }

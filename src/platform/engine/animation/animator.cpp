@@ -33,10 +33,13 @@ void Curve::Apply(double time) {
 }
 
 double Curve::TimeOf(qsizetype index) const {
-  return times_.value(index, index == 0 ? 0 : static_cast<double>(index) / static_cast<double>(values_.size() - 1));
+  return times_.value(index,
+                      index == 0 ? 0 : static_cast<double>(index) / static_cast<double>(values_.size() - 1));
 }
 
-double Curve::ValueOf(qsizetype index) const { return index == 0 && from_current_ ? initial_ : values_[index]; }
+double Curve::ValueOf(qsizetype index) const {
+  return index == 0 && from_current_ ? initial_ : values_[index];
+}
 
 void Clip::Begin() {
   for (QObject* part : parts_) {
@@ -75,13 +78,17 @@ void Animator::Play(const QString& state, double normalized_time) {
   if (IsEnabled()) Show(layer);
 }
 
-float Animator::LayerWeight(int layer) const { return layers_.contains(layer) ? layers_.at(layer).weight : 0; }
+float Animator::LayerWeight(int layer) const {
+  return layers_.contains(layer) ? layers_.at(layer).weight : 0;
+}
 
 QString Animator::CurrentState(int layer) const {
   return layers_.contains(layer) && layers_.at(layer).clip ? layers_.at(layer).clip->Name : QString();
 }
 
-double Animator::NormalizedTime(int layer) const { return layers_.contains(layer) ? layers_.at(layer).time : 0; }
+double Animator::NormalizedTime(int layer) const {
+  return layers_.contains(layer) ? layers_.at(layer).time : 0;
+}
 
 void Animator::Awake() {
   if (!default_state_.isEmpty() && CurrentState().isEmpty()) Play(default_state_);

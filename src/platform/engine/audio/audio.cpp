@@ -34,8 +34,13 @@ void Open() {
     if (!output.stepped) Log::Warning("There is no sound device; clips play in silence");
     output.device = alcLoopbackOpenDeviceSOFT(nullptr);
   }
-  constexpr ALCint kSilentFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                      ALC_FREQUENCY, kSilentRate, 0};
+  constexpr ALCint kSilentFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_MONO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_SHORT_SOFT,
+                                      ALC_FREQUENCY,
+                                      kSilentRate,
+                                      0};
   output.context = alcCreateContext(output.device, output.silent ? kSilentFormat : nullptr);
   alcMakeContextCurrent(output.context);
 }
@@ -51,7 +56,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const QString& path) {
     Log::Warning("Cannot read the clip " + path.toStdString());
     return nullptr;
   }
-  return std::make_shared<AudioClip>(path, static_cast<float>(file.frames()) / static_cast<float>(file.samplerate()));
+  return std::make_shared<AudioClip>(
+      path, static_cast<float>(file.frames()) / static_cast<float>(file.samplerate()));
 }
 
 AudioClip::AudioClip(QString path, float length) : path_(std::move(path)), length_(length) {}
@@ -66,8 +72,8 @@ unsigned AudioClip::Buffer() {
   std::vector<float> samples(file.frames() * file.channels());
   samples.resize(file.read(samples.data(), std::ssize(samples)));
   alGenBuffers(1, &buffer_);
-  alBufferData(buffer_, file.channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(float)), file.samplerate());
+  alBufferData(buffer_, file.channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+               samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)), file.samplerate());
   return buffer_;
 }
 
@@ -141,7 +147,8 @@ AudioOutput::~AudioOutput() {
 void AudioOutput::Advance(Clock::duration elapsed) {
   if (output.silent) {
     std::vector<ALshort> unheard(elapsed * kSilentRate / 1s);
-    if (!unheard.empty()) alcRenderSamplesSOFT(output.device, unheard.data(), static_cast<ALCsizei>(unheard.size()));
+    if (!unheard.empty())
+      alcRenderSamplesSOFT(output.device, unheard.data(), static_cast<ALCsizei>(unheard.size()));
   }
   SoundTrack::UpdateAll();
 }

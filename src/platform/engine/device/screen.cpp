@@ -32,8 +32,10 @@ std::optional<ScreenOrientation> ToScreenOrientation(DeviceOrientation orientati
 
 bool AllowedRotations::Allows(ScreenOrientation orientation) const {
   using enum ScreenOrientation;
-  return (orientation == Portrait && portrait) || (orientation == PortraitUpsideDown && portrait_upside_down) ||
-         (orientation == LandscapeLeft && landscape_left) || (orientation == LandscapeRight && landscape_right);
+  return (orientation == Portrait && portrait) ||
+         (orientation == PortraitUpsideDown && portrait_upside_down) ||
+         (orientation == LandscapeLeft && landscape_left) ||
+         (orientation == LandscapeRight && landscape_right);
 }
 
 int Screen::Width() { return Viewport::Instance().Size().width(); }

@@ -17,7 +17,13 @@ namespace Orientations {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(ScreenOrientation)
 
-enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class ScreenOrientation {
+  Portrait = 1,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  AutoRotation
+};
 Q_ENUM_NS(ScreenOrientation)
 }  // namespace Orientations
 

@@ -14,9 +14,9 @@ QPointF Times(QPointF a, QPointF b) { return {a.x() * b.x(), a.y() * b.y()}; }
 // The anchors of each dock; its pivot lies midway between them.
 std::pair<QPointF, QPointF> AnchorsOf(Node::Dock dock) {
   constexpr std::pair<QPointF, QPointF> kAnchors[] = {
-      {{.5, .5}, {.5, .5}}, {{0, 0}, {1, 1}},   {{0, 0}, {0, 1}},   {{1, 0}, {1, 1}}, {{0, 1}, {1, 1}},
-      {{0, 0}, {1, 0}},     {{0, 1}, {0, 1}},   {{.5, 1}, {.5, 1}}, {{1, 1}, {1, 1}}, {{0, .5}, {0, .5}},
-      {{1, .5}, {1, .5}},   {{0, 0}, {0, 0}},   {{.5, 0}, {.5, 0}}, {{1, 0}, {1, 0}}};
+      {{.5, .5}, {.5, .5}}, {{0, 0}, {1, 1}}, {{0, 0}, {0, 1}},   {{1, 0}, {1, 1}}, {{0, 1}, {1, 1}},
+      {{0, 0}, {1, 0}},     {{0, 1}, {0, 1}}, {{.5, 1}, {.5, 1}}, {{1, 1}, {1, 1}}, {{0, .5}, {0, .5}},
+      {{1, .5}, {1, .5}},   {{0, 0}, {0, 0}}, {{.5, 0}, {.5, 0}}, {{1, 0}, {1, 0}}};
   return kAnchors[dock];
 }
 
@@ -85,7 +85,8 @@ void Node::SetAnchorMax(QPointF anchor) {
 }
 
 void Node::SetAnchors(QPointF min, QPointF max) {
-  Change([min, max](Layout& layout) { std::tie(layout.anchor_min, layout.anchor_max) = std::pair(min, max); });
+  Change(
+      [min, max](Layout& layout) { std::tie(layout.anchor_min, layout.anchor_max) = std::pair(min, max); });
 }
 
 void Node::SetPivot(QPointF pivot) {

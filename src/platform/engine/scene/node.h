@@ -33,8 +33,22 @@ class Node : public QQuickItem {
 
  public:
   // Anchors and pivot in one word. A side stretches along that edge; Fill stretches both ways.
-  enum Dock { Center, Fill, Left, Right, Top, Bottom, TopLeft, TopCenter, TopRight, CenterLeft, CenterRight,
-              BottomLeft, BottomCenter, BottomRight };
+  enum Dock {
+    Center,
+    Fill,
+    Left,
+    Right,
+    Top,
+    Bottom,
+    TopLeft,
+    TopCenter,
+    TopRight,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+  };
   Q_ENUM(Dock)
 
   // How the node gets its aspect ratio, given the rectangle that its anchors and offsets describe.

@@ -78,7 +78,8 @@ QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) 
   std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
   if (!node || node->Shader() != material_.Shader()) node = std::make_unique<PictureNode>(material_.Shader());
   // A clear picture keeps its textures, but covers no pixels.
-  node->Show(*window(), material_, color_, color_.alpha() == 0 ? QSizeF(0, 0) : size(), mipmap_ && drawing_.isEmpty());
+  node->Show(*window(), material_, color_, color_.alpha() == 0 ? QSizeF(0, 0) : size(),
+             mipmap_ && drawing_.isEmpty());
   return node.release();
 }
 

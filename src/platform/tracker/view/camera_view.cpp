@@ -11,7 +11,8 @@ namespace valmora {
 tracker::DisplayRotation CurrentDisplayRotation() {
   using enum tracker::DisplayRotation;
   // In the order of ScreenOrientation.
-  constexpr tracker::DisplayRotation kRotations[] = {Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight};
+  constexpr tracker::DisplayRotation kRotations[] = {Portrait, PortraitUpsideDown, LandscapeLeft,
+                                                     LandscapeRight};
   return kRotations[static_cast<int>(Screen::Orientation()) - static_cast<int>(ScreenOrientation::Portrait)];
 }
 

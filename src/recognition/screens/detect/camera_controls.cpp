@@ -37,7 +37,9 @@ void CameraController::ResumeCamera() {
   if (IsTorchModeAlwaysOn) ActivateTorchMode();
 }
 
-void CameraController::Start() { CameraDevice->OnDeviceOpened.Subscribe(this, &CameraController::CameraDeviceOpened); }
+void CameraController::Start() {
+  CameraDevice->OnDeviceOpened.Subscribe(this, &CameraController::CameraDeviceOpened);
+}
 
 void CameraController::OnApplicationPause(bool pause) {
   Log::Info(Format("CameraController OnApplicationPause {0}", pause ? "True" : "False"));

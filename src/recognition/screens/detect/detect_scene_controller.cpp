@@ -46,7 +46,8 @@ void BnkBorderController::SetColorToCorners(const QColor& color) {
 }
 
 void BnkBorderController::SetMatImage(const cv::Mat& rgb) {
-  Mat->SetTexture(QImage(rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step), QImage::Format_RGB888).copy());
+  Mat->SetTexture(
+      QImage(rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step), QImage::Format_RGB888).copy());
   Mat->SetActive(true);
 }
 

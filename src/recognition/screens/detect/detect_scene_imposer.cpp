@@ -8,7 +8,8 @@ namespace valmora {
 
 void DetectSceneImposer::InitDebugPanel() { DebugPanel->SetActive(AppSettings::Debug()); }
 
-void DetectSceneImposer::OnNewOrientation(DisplayOrientation /*newOrientation*/, const SafeAreaValues& safeArea) {
+void DetectSceneImposer::OnNewOrientation(DisplayOrientation /*newOrientation*/,
+                                          const SafeAreaValues& safeArea) {
   const bool wide = IsHorisontal();
   if (BnkBorderContainer) {
     CameraTopPanel->SetHeightDelta(wide ? 140 : 180);

@@ -20,7 +20,8 @@ bool Is100Of2022Or2026(const Banknote& note) {
 
 Banknote NoteOf(const QString& nominal, const QString& modification, const QString& side) {
   return {Convertors::GetNominalByStr(nominal.toStdString()),
-          Convertors::GetModificationByStr(modification.toStdString()), Convertors::GetSideByStr(side.toStdString())};
+          Convertors::GetModificationByStr(modification.toStdString()),
+          Convertors::GetSideByStr(side.toStdString())};
 }
 
 QString NameOf(const Banknote& note, const StringResource& full_name) {
@@ -41,7 +42,8 @@ bool SignCheckEnabled::IsSignCheckEnabled(const Banknote& note, const QString& /
 bool DetectResultSceneController::InitBanknote(const QString& nominal, const QString& modification,
                                                const QString& side) {
   const Banknote note = NoteOf(nominal, modification, side);
-  if (note.Nominal == Nominal::Unknown || note.Modification == Modification::Unknown || note.Side == Side::Unknown) {
+  if (note.Nominal == Nominal::Unknown || note.Modification == Modification::Unknown ||
+      note.Side == Side::Unknown) {
     return false;
   }
   InitBanknote(note);
@@ -78,11 +80,13 @@ void DetectResultSceneController::OnBanknoteImagePointerDown() {
 }
 
 void DetectResultSceneController::OnSwipeRight(const SwipeInfo& swipe) {
-  if (BeganOnTheNote(swipe)) OnRotateButtonClick(card_->BanknoteCanvas, DataTransferer::TransferObject.Side == "1");
+  if (BeganOnTheNote(swipe))
+    OnRotateButtonClick(card_->BanknoteCanvas, DataTransferer::TransferObject.Side == "1");
 }
 
 void DetectResultSceneController::OnSwipeLeft(const SwipeInfo& swipe) {
-  if (BeganOnTheNote(swipe)) OnRotateButtonClick(card_->BanknoteCanvas, DataTransferer::TransferObject.Side != "1");
+  if (BeganOnTheNote(swipe))
+    OnRotateButtonClick(card_->BanknoteCanvas, DataTransferer::TransferObject.Side != "1");
 }
 
 void DetectResultSceneController::OnBanknoteSignsClick() { SceneManager::LoadScene("AllSignsScreen"); }
@@ -118,7 +122,8 @@ void DetectResultSceneController::TakeReducedForm() {
 
 void DetectResultSceneController::InitNarration(const QString& name_clip) {
   const bool russian = AppResources::GetCurrentLanguage() == Language::Rus;
-  player_.Init(AudioClip::Load(russian ? NominalFoundAudioRus : NominalFoundAudioEng), AudioClip::Load(name_clip));
+  player_.Init(AudioClip::Load(russian ? NominalFoundAudioRus : NominalFoundAudioEng),
+               AudioClip::Load(name_clip));
   if (std::exchange(IsShouldPlayAudioOnOpen, false) && AppSettings::AudioMode()) OnPlayAudioClick();
 }
 

@@ -66,7 +66,8 @@ class DetectResultSceneController : public Component {
   NoteCard* card_ = nullptr;
   Label* BnkNameText = nullptr;
   Node *PlayAudioButton = nullptr, *StopAudioButton = nullptr, *Audio = nullptr;
-  Node *RotateButton = nullptr, *NominalAndModificationFoundText = nullptr, *GoToSignsButtonContainer = nullptr;
+  Node *RotateButton = nullptr, *NominalAndModificationFoundText = nullptr,
+       *GoToSignsButtonContainer = nullptr;
   DetectResultSceneImposer* imposer_ = nullptr;
   Animator* DetectSceneAnimator = nullptr;
   QString NominalFoundAudioRus, NominalFoundAudioEng;

@@ -15,11 +15,13 @@ void DetectResultSceneImposer::SetIs100Rub2226(bool reduced) {
   UpdateOrientation();
 }
 
-void DetectResultSceneImposer::OnNewOrientation(DisplayOrientation newOrientation, const SafeAreaValues& safeArea) {
+void DetectResultSceneImposer::OnNewOrientation(DisplayOrientation newOrientation,
+                                                const SafeAreaValues& safeArea) {
   const bool wide = IsHorisontal();
   CheckSignButton->SetActive(_isCheckSignEnabled);
   ResultTopPanel->SetHeightDelta(wide ? 180 : 270);
-  CanvasTouchPanel->SetOffsets(wide ? QPointF() : QPointF(100, 0), wide ? QPointF(0, -200) : QPointF(-100, 0));
+  CanvasTouchPanel->SetOffsets(wide ? QPointF() : QPointF(100, 0),
+                               wide ? QPointF(0, -200) : QPointF(-100, 0));
   RezInfoContainer->SetAnchors({0, wide ? 0.5 : 0}, {1, 1});
   RezAppNotGarantTextVertical->SetActive(!wide);
   RezAppNotGarantTextHorisontal->SetActive(wide);

@@ -36,7 +36,8 @@ void NoteCard::Show(const DbBanknoteData& record, Side side) {
 void NoteCard::TurnOver(const Node* canvas, bool reverse) {
   QString& side = DataTransferer::TransferObject.Side;
   const bool to_front = side == "2";
-  PlayState(canvas, QString(to_front ? "RotateToAHorisontal" : "RotateToRHorisontal") + (reverse ? "Reverce" : ""));
+  PlayState(canvas,
+            QString(to_front ? "RotateToAHorisontal" : "RotateToRHorisontal") + (reverse ? "Reverce" : ""));
   side = to_front ? "1" : "2";
 }
 
