@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "accuracy/check.h"
 #include "accuracy/recognise.h"
 #include "accuracy/tracker.h"
 
@@ -21,6 +22,7 @@ struct Area {
 
 const std::vector<Area> kAreas{
     {"hog", "frames a side in each set", 40, PrintCascades},
+    {"check", "genuine pairs a note", 100, PrintCheck},
     {"recognise", "frames a side", 40, PrintRecognition},
     {"tracker", "frames a side in each set", 40, PrintTracker},
 };

@@ -13,6 +13,8 @@ using Arguments = std::span<const std::string>;
 struct UsageError {};
 
 int Recognise(Arguments arguments);
+int Check(Arguments arguments);
+int Texture(Arguments arguments);
 
 // The text as a JSON string, with its quotes.
 std::string Quoted(std::string_view text);

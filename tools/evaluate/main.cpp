@@ -19,6 +19,8 @@ struct Command {
 
 const std::vector<Command> kCommands{
     {"recognise", "[--hog] FILE...", Recognise},
+    {"check", "1000|2000|5000 STRAIGHT TILTED [STRAIGHT TILTED]...", Check},
+    {"texture", "FIELD.png", Texture},
 };
 
 int Usage() {

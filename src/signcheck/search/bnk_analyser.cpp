@@ -13,14 +13,6 @@ bool IsSliver(const cv::Mat& image, const Working& working) {
   return 1.0 * working.height * image.cols > kLongestSide * image.rows;
 }
 
-cv::Mat WorkingImage(const cv::Mat& area, const Working& working) {
-  cv::Mat image = working.width > 0
-                      ? VqOpenCvUtils::GetResizeMatByWidth(area, working.width, working.interpolation)
-                      : VqOpenCvUtils::GetResizeMatByHeight(area, working.height, working.interpolation);
-  if (working.blur > 0) image = VqOpenCvUtils::GetBlureMat(image, working.blur);
-  return working.plane ? working.plane(image) : image;
-}
-
 }  // namespace
 
 cv::Rect Padded(const cv::Rect& rect, const HogFinder& units, const Padding& padding) {
@@ -31,6 +23,13 @@ cv::Rect Padded(const cv::Rect& rect, const HogFinder& units, const Padding& pad
 Area Area::Cut(cv::Rect rect) const {
   const cv::Mat part = VqOpenCvUtils::GetCropMat(image, rect);
   return {part, rect.tl(), in_photo + rect.tl()};
+}
+
+cv::Mat Working::ImageOf(const cv::Mat& area) const {
+  cv::Mat image = width > 0 ? VqOpenCvUtils::GetResizeMatByWidth(area, width, interpolation)
+                            : VqOpenCvUtils::GetResizeMatByHeight(area, height, interpolation);
+  if (blur > 0) image = VqOpenCvUtils::GetBlureMat(image, blur);
+  return plane ? plane(image) : image;
 }
 
 cv::Rect Hit::Rect() const {
@@ -44,25 +43,25 @@ Area Hit::Cut(const Padding& padding) const {
 
 std::optional<Hit> BnkAnalyser::FindBest(const HogFinder& finder, const Area& area, const Working& working,
                                          Listed listed) {
-  const std::vector<Hit> best = Search(finder, area, working, true);
+  const std::vector<Hit> best = Run(finder, area, working, true);
   if (best.empty()) return std::nullopt;
   if (listed == Listed::Yes) DebugDetectorResults->push_back(best.front().item);
   return best.front();
 }
 
 std::vector<Hit> BnkAnalyser::FindAll(const HogFinder& finder, const Area& area, const Working& working) {
-  return Search(finder, area, working, false);
+  return Run(finder, area, working, false);
 }
 
-std::vector<Hit> BnkAnalyser::Search(const HogFinder& finder, const Area& area, const Working& working,
-                                     bool only_best) {
+std::vector<Hit> BnkAnalyser::Run(const HogFinder& finder, const Area& area, const Working& working,
+                                  bool only_best) {
   if (IsSliver(area.image, working)) return {};
-  const cv::Mat image = WorkingImage(area.image, working);
+  const cv::Mat image = working.ImageOf(area.image);
   AddDisposeMat(image);
 
   DetectionList items;
   if (guide_) {
-    items = guide_(finder, image, {area.in_photo, area.image.size()});
+    items = guide_({finder, {area.in_photo, area.image.size()}, working, image});
   } else if (!only_best) {
     items = finder.Find(image, false);
   } else if (const auto best = finder.FindOnlyOne(image)) {

@@ -39,6 +39,8 @@ struct Working {
   int blur = 0;  // The size of a Gaussian kernel.
   int interpolation = cv::INTER_AREA;
   cv::Mat (*plane)(const cv::Mat&) = nullptr;
+
+  cv::Mat ImageOf(const cv::Mat& area) const;
 };
 
 struct Hit {
@@ -57,9 +59,15 @@ struct Hit {
 
 using DetectionList = std::vector<HogDetectorResultItem>;
 
-// Answers in a detector's place, given the working image and the part of the photo that it shows.
-using SearchGuide =
-    std::function<DetectionList(const HogFinder&, const cv::Mat& working, const cv::Rect& in_photo)>;
+struct Search {
+  const HogFinder& finder;
+  cv::Rect in_photo;  // Of the searched area.
+  Working working;
+  cv::Mat image;  // What the detector gets.
+};
+
+// Answers in a detector's place.
+using SearchGuide = std::function<DetectionList(const Search&)>;
 
 // The base of the field croppers and the modification finders.
 class BnkAnalyser {
@@ -83,7 +91,7 @@ class BnkAnalyser {
   std::shared_ptr<DetectionList> DebugDetectorResults = std::make_shared<DetectionList>();
 
  private:
-  std::vector<Hit> Search(const HogFinder& finder, const Area& area, const Working& working, bool only_best);
+  std::vector<Hit> Run(const HogFinder& finder, const Area& area, const Working& working, bool only_best);
 
   std::vector<cv::Mat> _matsForDispose;
   SearchGuide guide_;

@@ -1,0 +1,33 @@
+#include "accuracy/check.h"
+
+#include <gtest/gtest.h>
+
+namespace valmora::accuracy {
+namespace {
+
+using testing::PrintToString;
+
+class CheckAccuracy : public testing::TestWithParam<int> {};
+
+TEST_P(CheckAccuracy, GenuineNotesReadOriginalAndNeedTheTiltForTheBand) {
+  const CheckTally genuine = MeasureCheck(GetParam(), CheckSet::Genuine, 8);
+  SCOPED_TRACE(PrintToString(genuine.surprises));
+  EXPECT_EQ(genuine.precheck_passed, 8);
+  EXPECT_EQ(genuine.original, 8);
+  EXPECT_GE(genuine.full_score, 7);
+
+  EXPECT_EQ(PrintToString(MeasureCheck(GetParam(), CheckSet::NotTilted, 2).surprises), "{}");
+}
+
+TEST_P(CheckAccuracy, NothingElseReadsOriginal) {
+  using enum CheckSet;
+  for (const CheckSet set : {Grey, ColourLaser, Inkjet, Screen, OtherModification, OtherNote, NoNote}) {
+    EXPECT_EQ(PrintToString(MeasureCheck(GetParam(), set, 2).surprises), "{}");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, CheckAccuracy, testing::Values(1000, 2000, 5000),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace valmora::accuracy

@@ -1,0 +1,144 @@
+#include "training/check/close_ups.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include "simulator/copies.h"
+#include "simulator/sensor.h"
+#include "training/check/photos.h"
+
+namespace valmora::training {
+namespace {
+
+using simulator::Random;
+
+constexpr std::array kPictureWidths{2400, 2800, 3140, 3600, 4000, 4400, 4710, 5400, 6280, 8000};
+constexpr int kFinePictures = 5;  // The last ones, which can show a copier's raster.
+constexpr int kBorder = 16;       // Photo pixels around a region, which its blur draws on.
+constexpr double kMmPerInch = 25.4;
+
+// Harsher than indoors in light and noise, but hardly in blur: that is what tells a copy.
+constexpr simulator::Conditions kConditions{.clean_chance = 0.04,
+                                            .aliased_chance = 0.4,
+                                            .exposure = {0.6, 1.15},
+                                            .colour_cast = 0.12,
+                                            .uneven_light = 0.2,
+                                            .shadow = 0.2,
+                                            .glare = 0.1,
+                                            .tone = 0.18,
+                                            .blur = {0.2, 1.75},
+                                            .motion_blur = 2.5,
+                                            .noise = {0, 7},
+                                            .sharpening = 0.9,
+                                            .jpeg_chance = 0.85,
+                                            .jpeg_quality = {72, 98}};
+
+cv::Mat Resampled(const cv::Mat& picture, double factor, Random& random) {
+  constexpr std::array kEnlargements{cv::INTER_NEAREST, cv::INTER_LINEAR, cv::INTER_CUBIC};
+  cv::Mat coarse;
+  cv::resize(picture, coarse, {}, factor, factor, cv::INTER_AREA);
+  cv::resize(coarse, coarse, picture.size(), 0, 0, kEnlargements[random.Index(std::ssize(kEnlargements))]);
+  return coarse;
+}
+
+// Adds a lattice of dots or of stripes, as any raster leaves.
+void AddRaster(cv::Mat& picture, double period, double depth, Random& random) {
+  const cv::Point2d along = random.Direction() * (CV_2PI / period);
+  const bool dots = random.Chance(0.7);
+  for (int y = 0; y < picture.rows; ++y) {
+    for (int x = 0; x < picture.cols; ++x) {
+      const double first = std::cos(along.x * x + along.y * y);
+      const double wave = dots ? (first + std::cos(along.x * y - along.y * x)) / 2 : first;
+      for (uchar& channel : picture.at<cv::Vec3b>(y, x).val)
+        channel = cv::saturate_cast<uchar>(channel + depth * wave);
+    }
+  }
+}
+
+void AddGrain(cv::Mat& picture, double size, double sigma, Random& random) {
+  cv::Mat grain(cv::Size2d(picture.size()) / size, CV_16SC3);
+  random.Generator().fill(grain, cv::RNG::NORMAL, 0, sigma);
+  cv::resize(grain, grain, picture.size());
+  cv::add(picture, grain, picture, cv::noArray(), CV_8U);
+}
+
+void Posterise(cv::Mat& picture, int levels) {
+  picture.convertTo(picture, -1, (levels - 1) / 255.0);
+  picture.convertTo(picture, -1, 255.0 / (levels - 1));
+}
+
+// The faults of no device in particular. A copy that has no grain or raster is at least clearly soft.
+cv::Mat Degraded(const cv::Mat& picture, double pixels_per_mm, Random& random) {
+  const bool textured = random.Chance(0.55);
+  cv::Mat copy = picture.clone();
+  if (random.Chance(0.5)) {
+    const double dots_per_inch = textured ? random.In({75, 400}) : random.In({60, 200});
+    copy = Resampled(copy, dots_per_inch / kMmPerInch / pixels_per_mm, random);
+  } else {
+    const double sigma = textured ? random.In({0.02, 0.14}) : 0.08 * std::exp(random.UpTo(1.2));
+    simulator::Blur(copy, sigma * pixels_per_mm);
+  }
+  if (textured && random.Chance(0.5)) {
+    const double period = random.In({0.13, 0.4}) * pixels_per_mm;
+    AddRaster(copy, period, random.In({20, 70}), random);
+  } else if (textured) {
+    const double size = random.In({0.04, 0.12}) * pixels_per_mm;
+    AddGrain(copy, size, random.In({20, 60}), random);
+  }
+  if (random.Chance(0.15)) Posterise(copy, 2 + random.Index(7));
+  const double contrast = random.In({0.75, 1.1});
+  copy.convertTo(copy, -1, contrast, 140 * (1 - contrast));
+  return copy;
+}
+
+cv::Mat AnyCopy(const cv::Mat& picture, double pixels_per_mm, Random& random) {
+  using enum simulator::CopyKind;
+  constexpr std::array kKinds{Grey, ColourLaser, Screen};
+  if (random.Chance(0.55)) return Degraded(picture, pixels_per_mm, random);
+  const simulator::CopyKind kind = kKinds[random.Index(std::ssize(kKinds))];
+  return CopyOf(picture, pixels_per_mm, kind, random.NextSeed());
+}
+
+}  // namespace
+
+CloseUps::CloseUps(const specimens::NoteSide& note)
+    : note_size_(specimens::LayoutOf(note).size),
+      pictures_(Gather(std::ssize(kPictureWidths), [&](int i) { return Render(note, kPictureWidths[i]); })) {}
+
+cv::Mat CloseUps::Take(const Placement& placement, Subject subject, simulator::Seed seed) const {
+  Random random(seed);
+  const int choices = subject == Subject::Copy ? kFinePictures : static_cast<int>(pictures_.size());
+  const cv::Mat& picture = pictures_[pictures_.size() - 1 - random.Index(choices)];
+  const cv::Size2f size = picture.size();
+
+  const auto grown = [](const cv::Rect& rect, int by) {
+    return rect - cv::Point(by, by) + cv::Size(2 * by, 2 * by);
+  };
+  const cv::Rect region = grown(placement.in_photo, kBorder);
+  const cv::Rect reach = grown(region, kBorder + region.width / 8);
+  const auto in_picture = [&](cv::Point in_photo) {
+    const cv::Point2f in_note = placement.photo_from_note.Inverse(in_photo);
+    return cv::Point(cvRound(in_note.x * size.width), cvRound(in_note.y * size.height));
+  };
+  const cv::Rect patch =
+      cv::Rect(in_picture(reach.tl()), in_picture(reach.br())) & cv::Rect({}, picture.size());
+
+  const auto corner = [&](int x, int y) {
+    return placement.photo_from_note(cv::Point2f(x / size.width, y / size.height));
+  };
+  const simulator::Shot shot{.size = simulator::kCheckPhotoSize,
+                             .corners = {corner(patch.x, patch.y), corner(patch.br().x, patch.y),
+                                         corner(patch.br().x, patch.br().y), corner(patch.x, patch.br().y)},
+                             .conditions = kConditions,
+                             .seed = seed,
+                             .region = region};
+
+  cv::Mat print = picture(patch);
+  if (subject == Subject::Copy) print = AnyCopy(print, size.width / note_size_.width, random);
+  if (subject == Subject::OtherPrint) {
+    print =
+        picture({cv::Point(random.PointIn(picture.size() - patch.size() - cv::Size(1, 1))), patch.size()});
+  }
+  return RgbPhoto(print, shot).image({{kBorder, kBorder}, placement.in_photo.size()});
+}
+
+}  // namespace valmora::training
