@@ -139,7 +139,7 @@ TEST_F(Driver, CanBeLeftDuringAPass) {
   FinishPasses();
   EXPECT_EQ(passes, 1);
   EXPECT_TRUE(session.expired());
-  EXPECT_FALSE(last_->FindedBanknote);
+  EXPECT_FALSE(last_ && last_->FindedBanknote);
 }
 
 TEST(DllHolder, NamesAMissingModel) {

@@ -79,7 +79,7 @@ void PaintElement(const Canvas& canvas, const Element& element) {
   const auto [value, year, side] = canvas.layout.note;
   const QRectF box = canvas.AsRead(element.box);
   // Each ornament of a side has a pattern of its own, which it keeps in all modifications.
-  const int seed = canvas.seed * 1000 + qRound(box.x() + 3 * box.y());
+  const int seed = static_cast<int>(canvas.seed * 1000u + qRound(box.x() + 3 * box.y()));  // May wrap.
   switch (element.figure) {
     case Figure::None:
     case Figure::Plain:
