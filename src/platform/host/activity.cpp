@@ -37,9 +37,8 @@ QVariant Intent(const QString& action, const QMap<QString, QString>& initial_ext
 
 QVariant SystemService(DesktopHost& host, const QString& name) {
   if (name == kAccessibilityService) {
-    return Object({"AccessibilityManager", {{"isTouchExplorationEnabled", [&host](Arguments) {
-                                               return host.Options().screen_reader;
-                                             }}}});
+    return Object({"AccessibilityManager",
+                   {{"isTouchExplorationEnabled", [&host](Arguments) { return host.Reader().IsOn(); }}}});
   }
   if (name != kSensorService) return {};
   return Object({"SensorManager", {{"getDefaultSensor", [&host](Arguments type) {
@@ -73,22 +72,27 @@ QVariant Activity(DesktopHost& host) {
   const QVariant packages = Object({"PackageManager", {{"hasSystemFeature", [](Arguments feature) {
                                                           return Text(feature) == "android.hardware.camera";
                                                         }}}});
-  return Object({"Activity",
-                 {{"getSaveAreaValues", [&host](Arguments) { return SafeAreaFractions(host); }},
-                  {"SetVisibleStatusBar", set_ui(&SystemUi::StatusBarVisible, true)},
-                  {"setStatusBarTextWhite", set_ui(&SystemUi::WhiteText, true)},
-                  {"setStatusBarTextBlack", set_ui(&SystemUi::WhiteText, false)},
-                  {"getSystemService", [&host](Arguments name) { return SystemService(host, Text(name)); }},
-                  {"getIntent", [intent](Arguments) { return intent; }},
-                  {"getPackageName", [](Arguments) { return kPackageName; }},
-                  {"getPackageManager", [packages](Arguments) { return packages; }},
-                  {"checkSelfPermission",
-                   [&host](Arguments name) {
-                     return StateOf(host, Text(name)) == Bridge::Permission::Granted ? 0 : -1;
-                   }},
-                  {"startActivity", Procedure([&host](Arguments started) {
-                     StartActivity(host, started.value(0).value<HostObject>());
-                   })}}});
+  return Object(
+      {"Activity",
+       {{"getSaveAreaValues", [&host](Arguments) { return SafeAreaFractions(host); }},
+        {"SetVisibleStatusBar", set_ui(&SystemUi::StatusBarVisible, true)},
+        {"setStatusBarTextWhite", set_ui(&SystemUi::WhiteText, true)},
+        {"setStatusBarTextBlack", set_ui(&SystemUi::WhiteText, false)},
+        {"OnInitAccessibilityDetectScene", Procedure([&host](Arguments) { host.Reader().OnSceneStarted(); })},
+        {"OnFindBanknote",
+         Procedure([&host](Arguments note) { host.Reader().OnFound(Text(note), note.value(1).toString()); })},
+        {"OnLostBanknote", Procedure([&host](Arguments) { host.Reader().OnLost(); })},
+        {"getSystemService", [&host](Arguments name) { return SystemService(host, Text(name)); }},
+        {"getIntent", [intent](Arguments) { return intent; }},
+        {"getPackageName", [](Arguments) { return kPackageName; }},
+        {"getPackageManager", [packages](Arguments) { return packages; }},
+        {"checkSelfPermission",
+         [&host](Arguments name) {
+           return StateOf(host, Text(name)) == Bridge::Permission::Granted ? 0 : -1;
+         }},
+        {"startActivity", Procedure([&host](Arguments started) {
+           StartActivity(host, started.value(0).value<HostObject>());
+         })}}});
 }
 
 }  // namespace

@@ -42,9 +42,13 @@ DesktopHost::DesktopHost(HostOptions options, std::function<bool()> speaks_russi
       options_(std::move(options)),
       speaks_russian_(std::move(speaks_russian)),
       ui_(SceneManager::Instantiate("HostOverlay", &Engine::Current().HostLayer())->GetComponent<SystemUi>()),
+      reader_(options_.screen_reader, speaks_russian_),
       window_is_wide_(IsWide(Window().size())) {
   motion_.SetOrientation(HeldFor(window_is_wide_));
-  ui_->OnFrame.Subscribe(this, [this] { motion_.Advance(Clock::DeltaTime()); });
+  ui_->OnFrame.Subscribe(this, [this] {
+    motion_.Advance(Clock::DeltaTime());
+    reader_.Update();
+  });
   DefineActivity(*this);
   DefineCameraService(*this);
   DefineCompassPlugin(*this);

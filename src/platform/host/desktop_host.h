@@ -8,6 +8,7 @@
 #include "platform/engine/device/device.h"
 #include "platform/host/motion.h"
 #include "platform/host/options.h"
+#include "platform/host/screen_reader.h"
 #include "platform/host/system_ui.h"
 
 namespace valmora {
@@ -30,6 +31,7 @@ class DesktopHost : public QObject, public Device {
 
   const HostOptions& Options() const { return options_; }
   Motion& GetMotion() { return motion_; }
+  ScreenReader& Reader() { return reader_; }
   SystemUi& Ui() { return *ui_; }
   QString InLanguage(const char* english, const char* russian) const;
 
@@ -47,6 +49,7 @@ class DesktopHost : public QObject, public Device {
   std::function<bool()> speaks_russian_;
   Motion motion_;
   SystemUi* ui_;
+  ScreenReader reader_;
   bool window_is_wide_;
   QPointF drag_position_;
   std::optional<uint> sleep_inhibition_;

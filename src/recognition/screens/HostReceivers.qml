@@ -10,4 +10,9 @@ Node {
 
         CameraAspectRatioChange {}
     }
+    Node {
+        objectName: "AccessibilityLoader"
+
+        AccessibilityLoader {}
+    }
 }

@@ -1,0 +1,65 @@
+#include <QQuickWindow>
+#include <QTest>
+
+#include "platform/engine/input/gestures.h"
+#include "support/stage.h"
+
+namespace valmora {
+namespace {
+
+class Fingers : public Stage {
+ protected:
+  void SetUp() override { Show(""); }
+
+  QObject listener;
+};
+
+TEST_F(Fingers, ADragPansAndAQuickOneSwipesWithYUp) {
+  std::vector<QPointF> swipes;
+  QPointF panned;
+  Gestures::OnSwipeUp.Subscribe(&listener,
+                                [&](const SwipeInfo& swipe) { swipes.push_back(swipe.first_position); });
+  Gestures::WhilePanning.Subscribe(&listener, [&](const PanInfo& pan) { panned += pan.delta; });
+
+  Drag({100, 900}, {120, 700});
+  Drag({100, 900}, {100, 700}, 2s);
+  Drag({100, 900}, {100, 890});
+  EXPECT_EQ(swipes, std::vector{QPointF(100, 60)});
+  EXPECT_EQ(panned, QPointF(20, 410));
+  EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(Fingers, TwoFingersAndTheWheelPinch) {
+  double stretch = 0;
+  Gestures::WhileStretching.Subscribe(&listener,
+                                      [&](const ZoomInfo& zoom) { stretch += zoom.distance_change; });
+  Gestures::WhilePinching.Subscribe(&listener,
+                                    [&](const ZoomInfo& zoom) { stretch -= zoom.distance_change; });
+
+  QWindow* window = &Engine::Current().Window();
+  QPointingDevice* glass = QTest::createTouchDevice();
+  QTest::touchEvent(window, glass).press(0, {200, 500}).press(1, {300, 500});
+  Step();
+  QTest::touchEvent(window, glass).move(0, {150, 500}).move(1, {330, 500});
+  Step();
+  QTest::touchEvent(window, glass).release(0, {150, 500}).release(1, {330, 500});
+  Step();
+  EXPECT_NEAR(stretch, 80, 0.01);
+
+  Wheel({100, 100}, -3);
+  EXPECT_LT(stretch, 0);
+}
+
+TEST_F(Fingers, ASubscriptionEndsWithItsOwner) {
+  int swipes = 0;
+  {
+    QObject brief;
+    Gestures::OnSwipeLeft.Subscribe(&brief, [&](const SwipeInfo&) { ++swipes; });
+    Drag({400, 500}, {100, 500});
+  }
+  Drag({400, 500}, {100, 500});
+  EXPECT_EQ(swipes, 1);
+}
+
+}  // namespace
+}  // namespace valmora

@@ -23,12 +23,7 @@ const std::shared_ptr<tracker::ARSession>& CameraView::Session() {
   return session_;
 }
 
-void CameraView::Awake() {
-  picture_->SetDock(Node::Center);
-  picture_->setProperty("mipmap", false);
-  picture_->SetActive(false);
-  Session();
-}
+void CameraView::Awake() { Session(); }
 
 void CameraView::Update() {
   session_->SetDisplayRotation(CurrentDisplayRotation());

@@ -20,7 +20,7 @@ class CameraView : public Component {
   QML_ELEMENT
   // Off, the session only passes frames on.
   Q_PROPERTY(bool tracking MEMBER tracking_)
-  // Where the frame is drawn; a template can lay things over it.
+  // Centred on the node, and shown from the first frame on; a template can lay things over it.
   Q_PROPERTY(valmora::RawImage* picture MEMBER picture_)
 
  public:

@@ -21,5 +21,8 @@ Node {
         id: picture
 
         objectName: "CameraPicture"
+        dock: Node.Center
+        active: false
+        mipmap: false
     }
 }
