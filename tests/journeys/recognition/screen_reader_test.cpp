@@ -24,12 +24,14 @@ class ScreenReaderMode : public Journey {
               "AudioOutputMethod \"libao\"\nAddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n");
     WriteFile(Path(".libao").toStdString(), "default_driver=null\n");
     service_.setEnvironment({"HOME=" + Path(""), "XDG_RUNTIME_DIR=" + Path("")});
+    service_.setStandardOutputFile(QProcess::nullDevice());
+    service_.setStandardErrorFile(QProcess::nullDevice());
     service_.start("speech-dispatcher",
                    {"--run-single", "--timeout", "60", "--log-level", "5", "--log-dir", Path(""),
                     "--config-dir", Path(""), "--pid-file", Path("pid"), "--communication-method",
                     "unix_socket", "--socket-path", Path("socket")});
     PowerOn({}, [] { return false; });
-    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(Path("socket")); }));
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(Path("socket")); }, 20s));
   }
 
   bool ServiceHeard(const char* words) const {
