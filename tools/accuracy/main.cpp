@@ -28,7 +28,7 @@ const std::vector<Area> kAreas{
 };
 
 int Usage() {
-  std::cerr << "Usage: accuracy AREA [--size N]\n";
+  std::cerr << "Usage: accuracy all\n       accuracy AREA [--size N]\n";
   for (const Area& area : kAreas) {
     std::cerr << "  " << area.name << ": N " << area.size_means << " (" << area.default_size << ")\n";
   }
@@ -36,6 +36,13 @@ int Usage() {
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
+  if (arguments == std::vector<std::string_view>{"all"}) {
+    for (const Area& area : kAreas) {
+      std::cout << "== " << area.name << std::endl;
+      area.print(area.default_size, std::cout);
+    }
+    return 0;
+  }
   if (arguments.size() != 1 && (arguments.size() != 3 || arguments[1] != "--size")) return Usage();
   const auto area = std::ranges::find(kAreas, arguments[0], &Area::name);
   if (area == kAreas.end()) return Usage();

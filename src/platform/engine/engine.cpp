@@ -79,6 +79,8 @@ void Engine::PrepareProcess() {
   qputenv("QSG_RENDER_LOOP", "basic");
   // The canvas scales itself, so screen positions can be plain pixels.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // Qt's own event loop wakes more cheaply than GLib's, and it wakes sixty times a second.
+  qputenv("QT_NO_GLIB", "1");
   qInstallMessageHandler(LogQtMessage);
 }
 

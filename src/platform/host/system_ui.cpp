@@ -1,6 +1,5 @@
 #include "platform/host/system_ui.h"
 
-#include "platform/engine/clock.h"
 #include "platform/engine/device/screen.h"
 
 namespace valmora {
@@ -24,7 +23,11 @@ QMarginsF SystemUi::Insets() const {
 }
 
 void SystemUi::Update() {
-  Set(&SystemUi::time_, Clock::LocalNow().toString("H:mm"));
+  // Asking for the local time every frame would be most of an idle screen's work.
+  if (Clock::Now() >= next_time_check_) {
+    next_time_check_ = Clock::Now() + 1s;
+    Set(&SystemUi::time_, Clock::LocalNow().toString("H:mm"));
+  }
   Set(&SystemUi::cut_out_on_the_right_, Screen::Orientation() == ScreenOrientation::LandscapeRight);
   OnFrame.Raise();
 }

@@ -3,6 +3,7 @@
 
 #include <QMarginsF>
 
+#include "platform/engine/clock.h"
 #include "platform/engine/event.h"
 #include "platform/engine/scene/component.h"
 
@@ -54,6 +55,7 @@ class SystemUi : public Component {
 
  private:
   QString time_;
+  Clock::time_point next_time_check_;
   bool cut_out_on_the_right_ = false;
 };
 
