@@ -4,38 +4,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include "app/application.h"
-#include "foundation/settings/app_settings.h"
-#include "platform/base/log.h"
-#include "platform/base/preferences.h"
+#include "bench/installation.h"
 #include "shell/news/news_history.h"
-#include "support/fixtures.h"
-#include "support/phone.h"
 
 namespace valmora {
 namespace {
-
-// The running application after its first run.
-struct Installation {
-  Installation() {
-    Log::SetThreshold(Log::Level::Error);
-    Preferences::Reload();
-    Preferences::SetInt(SettingKeys::kLicenseAccepted, 1);
-    phone.PowerOn({}, Application::SpeaksRussian);
-    Application::Start({});
-    phone.Step(200ms);
-    phone.Grab();
-  }
-
-  TemporaryWritableFolder folder;
-  Phone phone;
-};
-
-bool HasDisplay(benchmark::State& state) {
-  const bool found = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-  if (!found) state.SkipWithError("no display: run it under xvfb-run");
-  return found;
-}
 
 // From starting the program to the end of the first frame that Qt draws after the main screen has opened.
 void LaunchToMainScreen(benchmark::State& state) {

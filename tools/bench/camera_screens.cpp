@@ -1,0 +1,77 @@
+// The camera screens, and a screen that is left alone.
+#include <unistd.h>
+
+#include <QProcess>
+#include <fstream>
+#include <thread>
+
+#include "bench/installation.h"
+#include "platform/tracker/view/camera_view.h"
+#include "recognition/screens/screen_reader/accessibility_scenes.h"
+
+namespace valmora {
+namespace {
+
+void TrackerReadyAfterSceneOpens(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  Installation installation({.first_scene = "SettingsScene"});
+  Phone& phone = installation.phone;
+  for (auto _ : state) {
+    phone.Open("DetectScene");
+    while (!phone.The<CameraView>().Session()->IsReady()) std::this_thread::sleep_for(1ms);
+    state.PauseTiming();
+    phone.Open("SettingsScene");
+    state.ResumeTiming();
+  }
+  state.SetLabel("target: 300 ms");
+}
+BENCHMARK(TrackerReadyAfterSceneOpens)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Until the speech service, or the packaged clip in its place, has been given the words.
+void FoundNoteToSpeech(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  Installation installation({.screen_reader = true});
+  auto& scene = installation.phone.The<AccessibilityDetectSceneController>();
+  bool odd = false;
+  for (auto _ : state) {
+    scene.OnBnkNominalFound((odd = !odd) ? Nominal::Bnk50 : Nominal::Bnk200, Modification::Year1997);
+  }
+  state.SetLabel("target: 300 ms");
+}
+BENCHMARK(FoundNoteToSpeech)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+double ProcessorSeconds(qint64 process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+  std::string skipped;
+  for (int field = 0; field < 13; ++field) status >> skipped;
+  double user = 0;
+  double system = 0;
+  status >> user >> system;
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void IdleMainScreen(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  constexpr auto kWatched = 5s;
+  const Installation installation;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start((Folders::Installation() / "bin/valmora").c_str(),
+                {"--data", installation.folder.Path().c_str()});
+  program.waitForFinished(4s / 1ms);
+  program.readAllStandardError();
+
+  const double before = ProcessorSeconds(program.processId());
+  for (auto _ : state) program.waitForFinished(kWatched / 1ms);
+  state.counters["core_percent"] = (ProcessorSeconds(program.processId()) - before) * 100 / kWatched.count();
+  state.counters["redraws"] = static_cast<double>(program.readAllStandardError().count("rendered"));
+  program.kill();
+  program.waitForFinished();
+  state.SetLabel("target: 3 % of a core, and no redraw but the status bar's minute");
+}
+BENCHMARK(IdleMainScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace valmora
