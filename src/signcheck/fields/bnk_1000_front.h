@@ -6,7 +6,7 @@
 
 namespace valmora::SignCheckVq {
 
-class Bnk1000Front : public BnkAnalyser {
+class Bnk1000Front : public BnkAnalyser, public IBnkAnalyser {
  public:
   Bnk1000Front();
 

@@ -6,7 +6,7 @@
 
 namespace valmora::SignCheckVq {
 
-class Bnk2000Front : public BnkAnalyser {
+class Bnk2000Front : public BnkAnalyser, public IBnkAnalyser {
  public:
   Bnk2000Front();
 

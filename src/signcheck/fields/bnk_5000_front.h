@@ -7,7 +7,7 @@
 
 namespace valmora::SignCheckVq {
 
-class Bnk5000Front : public BnkAnalyser {
+class Bnk5000Front : public BnkAnalyser, public IBnkAnalyser {
  public:
   explicit Bnk5000Front(const std::string& cascades_folder);
 

@@ -49,15 +49,27 @@ BnkModification Bnk1000ModifFinder::FindModification(const cv::Mat& photo) {
 }
 
 BnkModification Bnk1000ModifFinder::Decide(const Area& photo) {
-  const auto note = FindBest(bnkHogFinder, photo, {.width = 200}, kUnlisted);
+  const auto note = FindBnkRect(photo);
   if (!note) return BnkModification::Unknown;
-  const auto emblem = FindBest(sparkHogFinder, photo.Cut(note->Around({-47, 17, 4, -23})),
-                               {.height = 200, .blur = 5}, kUnlisted);
+  const auto emblem = FindSparkRect(photo, *note);
   if (!emblem) return BnkModification::Unknown;
-  const auto inscription = FindBest(rvnHogFinder, photo.Cut(emblem->Around({25, 25, 31, -62})),
-                                    {.width = 250, .blur = 7}, kUnlisted);
+  const auto inscription = FindRVNRect(photo, *emblem);
   if (!inscription) return BnkModification::Unknown;
   return Offset(*emblem, *inscription) <= -0.08 ? BnkModification::Year2004 : BnkModification::Year2010;
+}
+
+std::optional<Hit> Bnk1000ModifFinder::FindBnkRect(const Area& photo) {
+  return FindBest(bnkHogFinder, photo, {.width = 200}, kUnlisted);
+}
+
+std::optional<Hit> Bnk1000ModifFinder::FindSparkRect(const Area& photo, const Hit& note) {
+  const Area area = photo.Cut(note.Around({-47, 17, 4, -23}));
+  return FindBest(sparkHogFinder, area, {.height = 200, .blur = 5}, kUnlisted);
+}
+
+std::optional<Hit> Bnk1000ModifFinder::FindRVNRect(const Area& photo, const Hit& emblem) {
+  const Area area = photo.Cut(emblem.Around({25, 25, 31, -62}));
+  return FindBest(rvnHogFinder, area, {.width = 250, .blur = 7}, kUnlisted);
 }
 
 Bnk2000Finder::Bnk2000Finder() : bnkHogFinder(Bnk2000Front::NoteFinder()) {}
@@ -80,24 +92,37 @@ BnkModification Bnk5000ModifFinder::FindModification(const cv::Mat& photo) {
 }
 
 BnkModification Bnk5000ModifFinder::Decide(const Area& photo) {
-  const auto note = FindBest(bnkHogFinder, photo, {.width = 300}, kUnlisted);
+  const auto note = FindBnkRect(photo);
   if (!note) return BnkModification::Unknown;
-  const auto monument = FindBest(monumentHogFinder, photo.Cut(note->Around({26, -42, 2, -40})),
-                                 {.width = 200, .blur = 11}, kUnlisted);
+  const auto monument = FindMonumentRect(photo, *note);
   if (!monument) return BnkModification::Unknown;
+  const auto zero = FindNum0Rect(photo, *monument);
+  if (!zero) return BnkModification::Unknown;
 
-  std::vector<Hit> zeros =
-      FindAll(num0HogFinder, photo.Cut(monument->Around({48, -31, 26, -20})), {.width = 200, .blur = 19});
-  if (zeros.empty()) return BnkModification::Unknown;
+  const double offset = Offset(*monument, *zero);
+  if (offset < 0) return BnkModification::Unknown;
+  return offset <= 0.7 ? BnkModification::Year2010 : BnkModification::Year1997;
+}
+
+std::optional<Hit> Bnk5000ModifFinder::FindBnkRect(const Area& photo) {
+  return FindBest(bnkHogFinder, photo, {.width = 300}, kUnlisted);
+}
+
+std::optional<Hit> Bnk5000ModifFinder::FindMonumentRect(const Area& photo, const Hit& note) {
+  const Area area = photo.Cut(note.Around({26, -42, 2, -40}));
+  return FindBest(monumentHogFinder, area, {.width = 200, .blur = 11}, kUnlisted);
+}
+
+std::optional<Hit> Bnk5000ModifFinder::FindNum0Rect(const Area& photo, const Hit& monument) {
+  const Area area = photo.Cut(monument.Around({48, -31, 26, -20}));
+  std::vector<Hit> zeros = FindAll(num0HogFinder, area, {.width = 200, .blur = 19});
+  if (zeros.empty()) return std::nullopt;
   std::erase_if(zeros, [&](const Hit& zero) {
-    const double relative_width = 1.0 * zero.Rect().width / monument->Rect().width;
+    const double relative_width = 1.0 * zero.Rect().width / monument.Rect().width;
     return relative_width < 0.4 || relative_width > 0.5;
   });
   if (zeros.empty()) throw std::runtime_error("No zero has the size of the numeral");
-
-  const double offset = Offset(*monument, *std::ranges::max_element(zeros, {}, CentreX));
-  if (offset < 0) return BnkModification::Unknown;
-  return offset <= 0.7 ? BnkModification::Year2010 : BnkModification::Year1997;
+  return *std::ranges::max_element(zeros, {}, CentreX);
 }
 
 }  // namespace valmora::SignCheckVq

@@ -29,6 +29,9 @@ class Bnk1000ModifFinder : public BnkAnalyser {
 
  private:
   BnkModification Decide(const Area& photo);
+  std::optional<Hit> FindBnkRect(const Area& photo);
+  std::optional<Hit> FindSparkRect(const Area& photo, const Hit& note);
+  std::optional<Hit> FindRVNRect(const Area& photo, const Hit& emblem);
 
   const HogFinder bnkHogFinder;
   const HogFinder sparkHogFinder;
@@ -53,6 +56,10 @@ class Bnk5000ModifFinder : public BnkAnalyser {
 
  private:
   BnkModification Decide(const Area& photo);
+  std::optional<Hit> FindBnkRect(const Area& photo);
+  std::optional<Hit> FindMonumentRect(const Area& photo, const Hit& note);
+  // The rightmost. Throws when there are zeros, but none of the numeral's size.
+  std::optional<Hit> FindNum0Rect(const Area& photo, const Hit& monument);
 
   const HogFinder bnkHogFinder;
   const HogFinder monumentHogFinder;

@@ -1,6 +1,5 @@
 #include "signcheck/network/neural_network.h"
 
-#include <cmath>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -10,9 +9,7 @@ namespace valmora::SignCheckVq {
 
 double Neiron::CalcValue(const std::vector<double>& inputs) const {
   const double sum = std::inner_product(InputWeights.begin(), InputWeights.end(), inputs.begin(), MoveValue);
-  if (ActivationFuction == ActivationFuction::ActivationTANH) return std::tanh(sum);
-  if (ActivationFuction == ActivationFuction::Sigmoid) return 1 / (std::exp(-sum) + 1);
-  throw std::runtime_error("");
+  return NetworkUtils::ApplyActivationFunction(ActivationFuction, sum);
 }
 
 NeuralNetwork::NeuralNetwork(const std::string& packaged_path)
@@ -38,10 +35,7 @@ NeuralNetwork::NeuralNetwork(const NeuroNetwork& content)
 
 double NeuralNetwork::GetResult(const std::vector<double>& vector) const {
   if (vector.size() != InputLayerSize) return std::numeric_limits<double>::quiet_NaN();
-  std::vector<double> values;
-  for (std::size_t i = 0; i < vector.size(); ++i)
-    values.push_back(InputScales.at(i).ScaleInputValue(vector[i]));
-
+  std::vector<double> values = NetworkUtils::ScaleInputVactor(vector, InputScales);
   for (const std::vector<Neiron>& layer : Network) {
     std::vector<double> outputs;
     for (const Neiron& neuron : layer) outputs.push_back(neuron.CalcValue(values));

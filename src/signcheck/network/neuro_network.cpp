@@ -125,4 +125,16 @@ std::string FormatNeuroText(const NeuroNetwork& network) {
   return text.str();
 }
 
+std::vector<double> ScaleInputVactor(std::vector<double> values,
+                                     const std::vector<LinearScaleFunction>& scales) {
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = scales.at(i).ScaleInputValue(values[i]);
+  return values;
+}
+
+double ApplyActivationFunction(ActivationFuction function, double value) {
+  if (function == ActivationFuction::ActivationTANH) return ActivationFuctions::TANHFunction(value);
+  if (function == ActivationFuction::Sigmoid) return ActivationFuctions::SigmoidFunction(value);
+  throw std::runtime_error("");
+}
+
 }  // namespace valmora::SignCheckVq::NetworkUtils

@@ -1,6 +1,7 @@
 // The content of a ".nn" file, and its XML form.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,11 @@
 namespace valmora::SignCheckVq {
 
 enum class ActivationFuction { Null, Sigmoid, ActivationTANH };
+
+namespace ActivationFuctions {
+inline double SigmoidFunction(double value) { return 1 / (std::exp(-value) + 1); }
+inline double TANHFunction(double value) { return std::tanh(value); }
+}  // namespace ActivationFuctions
 
 struct LinearScaleFunction {
   double C = 0;
@@ -39,6 +45,12 @@ NeuroNetwork ParseNeuroProject(std::string_view packaged_path);
 NeuroNetwork ParseNeuroText(std::string_view xml);
 
 std::string FormatNeuroText(const NeuroNetwork& network);
+
+// Throws when there are fewer scales than values.
+std::vector<double> ScaleInputVactor(std::vector<double> values,
+                                     const std::vector<LinearScaleFunction>& scales);
+// Throws for Null.
+double ApplyActivationFunction(ActivationFuction function, double value);
 
 }  // namespace NetworkUtils
 }  // namespace valmora::SignCheckVq

@@ -97,4 +97,7 @@ class BnkAnalyser {
   SearchGuide guide_;
 };
 
+// Marks an analyser as a field cropper.
+struct IBnkAnalyser {};
+
 }  // namespace valmora::SignCheckVq

@@ -38,47 +38,81 @@ struct AtomThread {
   Statistics result{};
 };
 
-}  // namespace
-
-Statistics GetWaveAtomRezForMat(const cv::Mat& square, int scale) {
-  std::vector<double> real_parts;
-  int cells = 0;
-  for (const std::vector<CellGrid>& family : AtomCode::Calc(square)) {
-    for (const ComplexMatrix& cell : family.at(scale - 1).Values) {
-      cells += !cell.Values.empty();
-      for (const ComplexValue& coefficient : cell.Values) real_parts.push_back(coefficient.Real);
-    }
+// One thread for each field.
+class WaveAtomThreadCalc {
+ public:
+  explicit WaveAtomThreadCalc(const std::vector<Pair<cv::Mat, int>>& squares_and_scales) {
+    for (const auto& [square, scale] : squares_and_scales) atom_threads_.push_back({square, scale});
   }
 
-  const double mean = std::accumulate(real_parts.begin(), real_parts.end(), 0.0) / cells;
+  std::vector<double> RunThreads() {
+    std::vector<std::jthread> threads;
+    for (AtomThread& field : atom_threads_) threads.emplace_back([&field] { field.StartAtomThread(); });
+    for (std::jthread& thread : threads) thread.join();
+
+    std::vector<double> values;
+    for (const AtomThread& field : atom_threads_) {
+      values.insert(values.end(), field.result.begin(), field.result.end());
+    }
+    return values;
+  }
+
+ private:
+  std::vector<AtomThread> atom_threads_;
+};
+
+// The coefficients of one scale, from both families.
+struct ScaleValues {
+  std::vector<double> real_parts;
+  int cells = 0;  // That are not empty.
+};
+
+ScaleValues ValuesAt(const WaveAtomCoefficients& coefficients, int scale) {
+  ScaleValues values;
+  for (const std::vector<CellGrid>& family : coefficients) {
+    for (const ComplexMatrix& cell : family.at(scale - 1).Values) {
+      values.cells += !cell.Values.empty();
+      for (const ComplexValue& coefficient : cell.Values) values.real_parts.push_back(coefficient.Real);
+    }
+  }
+  return values;
+}
+
+double GetMeanForAtomRezNative(const ScaleValues& values) {
+  return std::accumulate(values.real_parts.begin(), values.real_parts.end(), 0.0) / values.cells;
+}
+
+// The four statistics that follow the mean.
+std::array<double, 4> GetStatisticFieldsNative(const ScaleValues& values, double mean) {
   double squares = 0;
   double cubes = 0;
   double fourth_powers = 0;
   double magnitudes = 0;
-  for (const double value : real_parts) {
+  for (const double value : values.real_parts) {
     const double offset = value - mean;
     squares += offset * offset;
     cubes += offset * offset * offset;
     fourth_powers += offset * offset * offset * offset;
     magnitudes += std::abs(value);
   }
+  const int cells = values.cells;
   const double variance = squares / cells;
   const double sigma = std::sqrt(variance);
-  return {mean, variance, cubes / cells / std::pow(sigma, 3), fourth_powers / cells / std::pow(sigma, 4) - 3,
+  return {variance, cubes / cells / std::pow(sigma, 3), fourth_powers / cells / std::pow(sigma, 4) - 3,
           magnitudes / cells};
 }
 
+}  // namespace
+
+Statistics GetWaveAtomRezForMat(const cv::Mat& square, int scale) {
+  const ScaleValues values = ValuesAt(AtomCode::Calc(square), scale);
+  const double mean = GetMeanForAtomRezNative(values);
+  const auto [variance, skewness, kurtosis, magnitude] = GetStatisticFieldsNative(values, mean);
+  return {mean, variance, skewness, kurtosis, magnitude};
+}
+
 std::vector<double> GetWaveAtomRezForMats(const std::vector<Pair<cv::Mat, int>>& squares_and_scales) {
-  std::vector<AtomThread> work;
-  for (const auto& [square, scale] : squares_and_scales) work.push_back({square, scale});
-
-  std::vector<std::jthread> threads;
-  for (AtomThread& field : work) threads.emplace_back([&field] { field.StartAtomThread(); });
-  for (std::jthread& thread : threads) thread.join();
-
-  std::vector<double> values;
-  for (const AtomThread& field : work) values.insert(values.end(), field.result.begin(), field.result.end());
-  return values;
+  return WaveAtomThreadCalc(squares_and_scales).RunThreads();
 }
 
 std::vector<double> GetWaveAtomVector(std::string_view key, const FindResult& result) {
