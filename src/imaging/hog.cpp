@@ -1,6 +1,7 @@
 #include "imaging/hog.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "imaging/string_utils.h"
 #include "platform/base/text.h"
@@ -33,8 +34,14 @@ cv::HOGDescriptor MakeHogDescriptor(const HogGeometry& geometry) {
 }
 
 cv::HOGDescriptor MakeHogDetector(const HogGeometry& geometry, std::string_view vect_text) {
+  if (vect_text.empty()) throw std::invalid_argument("The file is missing or empty");
   cv::HOGDescriptor detector = MakeHogDescriptor(geometry);
-  detector.setSVMDetector(ParseVect(vect_text));
+  const std::vector<float> coefficients = ParseVect(vect_text);
+  const std::size_t weights = detector.getDescriptorSize();
+  if (coefficients.size() != weights && coefficients.size() != weights + 1) {
+    throw std::invalid_argument(Format("The file has {0} of {1} weights", coefficients.size(), weights));
+  }
+  detector.setSVMDetector(coefficients);
   return detector;
 }
 

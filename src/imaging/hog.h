@@ -27,7 +27,7 @@ struct HogGeometry {
 // A descriptor without an SVM, which finds nothing.
 cv::HOGDescriptor MakeHogDescriptor(const HogGeometry& geometry);
 
-// Throws when the text is malformed or its length does not fit the geometry.
+// Throws std::invalid_argument when the text is malformed or its length does not fit the geometry.
 cv::HOGDescriptor MakeHogDetector(const HogGeometry& geometry, std::string_view vect_text);
 
 struct HogSearch {

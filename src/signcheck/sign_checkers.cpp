@@ -53,6 +53,7 @@ FindResult Front1000SignChecker::CheckSign(cv::Mat& photo_top, cv::Mat& photo_bo
   result.SparkValuePos2 = spark.FindSparkPos2(photo_bottom);
   Tick(result, "find spark2");
   RequireBandShift(result);
+  cropper.RequireLoadedDetectors();
 
   RateTextures(result, kTexture1000, modules.WaveAtomNetworks.Front1000Network,
                modules.PatternNetworks.Front1000Network);
@@ -70,6 +71,7 @@ FindResult Front2000SignChecker::CheckSign(cv::Mat& photo_top, cv::Mat& photo_bo
   result.SparkValuePos1 = spark.FindSparkPos1(photo_top, cropper.bnkHogFinder, result.BnkRect);
   result.SparkValuePos2 = spark.FindSparkPos2(photo_bottom);
   RequireBandShift(result);
+  cropper.RequireLoadedDetectors();
 
   RateTextures(result, kTexture2000, modules.WaveAtomNetworks.Front2000Network,
                modules.PatternNetworks.Front2000Network);
@@ -87,6 +89,7 @@ FindResult Front5000_2010_SignChecker::CheckSign(cv::Mat& photo_top, cv::Mat& ph
   result.SparkValuePos1 = spark.FindSparkPos1(photo_top, cropper.bnkHogFinder, result.BnkRect);
   result.SparkValuePos2 = spark.FindSparkPos2(photo_bottom);
   RequireBandShift(result);
+  cropper.RequireLoadedDetectors();
   photo_top.release();
   photo_bottom.release();
 

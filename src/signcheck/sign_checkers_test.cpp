@@ -132,6 +132,7 @@ TEST(SignCheckFailures, AMissingLandmarkNamesItsStep) {
 
 TEST(SignCheckFailures, BadTrainedFilesNeverGiveAVerdictOfOriginal) {
   const cv::Mat straight = TestPhoto(2000, 1);
+  const cv::Mat of_5000 = TestPhoto(5000, 1);
   const TemporaryPackagedFolder packaged;
   EXPECT_THAT([] { SignCheckModules(); },
               testing::ThrowsMessage<std::exception>(HasSubstr("front_5000_2010.nn")));
@@ -146,6 +147,14 @@ TEST(SignCheckFailures, BadTrainedFilesNeverGiveAVerdictOfOriginal) {
     EXPECT_EQ(Check(2000, straight, straight, modules).Error, "bnk finder null")
         << "the file is read only once";
   }
+
+  // Without this detector, a later check would only lose the band's point.
+  const char* const corner = "SignCheck/Spark/Front5000/hog_5000_front_bottomleft_60_60_800.vect";
+  WriteFile(packaged.Path() / corner, "");
+  const LogCapture log;
+  SignCheckModules modules;
+  for (int run = 0; run < 2; ++run) EXPECT_EQ(Check(5000, of_5000, of_5000, modules).Error, "Exception");
+  EXPECT_EQ(log.Count(corner), 2);
 }
 
 TEST(SignCheckProfile, ListsTheStepsOfThe1000InOrder) {

@@ -1,5 +1,7 @@
 #include "signcheck/search/bnk_analyser.h"
 
+#include <stdexcept>
+
 #include "imaging/opencv_utils.h"
 
 namespace valmora::SignCheckVq {
@@ -53,8 +55,13 @@ std::vector<Hit> BnkAnalyser::FindAll(const HogFinder& finder, const Area& area,
   return Run(finder, area, working, false);
 }
 
+void BnkAnalyser::RequireLoadedDetectors() const {
+  if (!unloaded_file_.empty()) throw std::runtime_error("Cannot read " + unloaded_file_);
+}
+
 std::vector<Hit> BnkAnalyser::Run(const HogFinder& finder, const Area& area, const Working& working,
                                   bool only_best) {
+  if (finder.HasFailedToLoad()) unloaded_file_ = finder.CascadePath;
   if (IsSliver(area.image, working)) return {};
   const cv::Mat image = working.ImageOf(area.image);
   AddDisposeMat(image);

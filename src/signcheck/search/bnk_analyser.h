@@ -79,6 +79,10 @@ class BnkAnalyser {
                               Listed listed = Listed::Yes);
   std::vector<Hit> FindAll(const HogFinder& finder, const Area& area, const Working& working);
 
+  // Throws once a search has run with a detector that had failed to load. Such a detector finds nothing,
+  // which must not pass for a measurement.
+  void RequireLoadedDetectors() const;
+
   // Releases the intermediate images of the searches so far.
   void DisposeMats() { _matsForDispose.clear(); }
   void AddDisposeMat(const cv::Mat& image) { _matsForDispose.push_back(image); }
@@ -95,6 +99,7 @@ class BnkAnalyser {
 
   std::vector<cv::Mat> _matsForDispose;
   SearchGuide guide_;
+  std::string unloaded_file_;
 };
 
 // Marks an analyser as a field cropper.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <opencv2/imgproc.hpp>
+#include <stdexcept>
 
 #include "foundation/files/asset_path.h"
 #include "imaging/hog.h"
+#include "platform/base/text.h"
 
 namespace valmora::SignCheckVq {
 
@@ -20,7 +22,11 @@ HogDetectorResult::HogDetectorResult(std::vector<cv::Rect> rects, std::vector<do
 std::vector<HogDetectorResultItem> HogFinder::Find(const cv::Mat& image, bool save_only_max_weight) const {
   if (!HOGDescriptor) {
     HOGDescriptor = std::make_shared<cv::HOGDescriptor>(MakeHogDescriptor({Window()}));
-    *HOGDescriptor = MakeHogDetector({Window()}, VqAssetPath::GetFileText(CascadePath));
+    try {
+      *HOGDescriptor = MakeHogDetector({Window()}, VqAssetPath::GetFileText(CascadePath));
+    } catch (const std::invalid_argument& error) {
+      throw std::invalid_argument(Format("Cannot read {0}: {1}", CascadePath, error.what()));
+    }
   }
   const auto start = std::chrono::steady_clock::now();
   if (image.cols < Width || image.rows < Height) return {};
@@ -45,6 +51,8 @@ std::optional<HogDetectorResultItem> HogFinder::FindOnlyOne(const cv::Mat& image
   best.front().DetectorName = Name;
   return best.front();
 }
+
+bool HogFinder::HasFailedToLoad() const { return HOGDescriptor && HOGDescriptor->svmDetector.empty(); }
 
 cv::Mat HogFinder::GreyOf(const cv::Mat& image) {
   if (image.channels() == 1) return image;

@@ -44,6 +44,7 @@ struct HogFinder {
   // The best detection, under the finder's name.
   std::optional<HogDetectorResultItem> FindOnlyOne(const cv::Mat& image) const;
 
+  bool HasFailedToLoad() const;
   cv::Size Window() const { return {Width, Height}; }
 
   // The plane that is searched. The detectors are trained on it, with red and blue weighted as in BGR
