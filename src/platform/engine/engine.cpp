@@ -144,7 +144,7 @@ void Engine::Frame(Clock::duration elapsed) {
 void Engine::SetPaused(bool paused) {
   if (std::exchange(state_->paused, paused) == paused) return;
   state_->audio.SetPaused(paused);
-  state_->input.CancelTouches();
+  state_->input.SetPaused(paused);
   state_->canvas.setEnabled(!paused);
   Components::NotifyPause(paused);
 }

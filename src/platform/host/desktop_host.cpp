@@ -54,8 +54,9 @@ DesktopHost::DesktopHost(HostOptions options, std::function<bool()> speaks_russi
   DefineCompassPlugin(*this);
   DefinePermissionPlugins(*this);
   Window().installEventFilter(this);
-  connect(&Window(), &QWindow::visibilityChanged, this,
-          [](QWindow::Visibility now) { Engine::Current().SetPaused(now == QWindow::Minimized); });
+  connect(&Window(), &QWindow::visibilityChanged, this, [this](QWindow::Visibility now) {
+    Engine::Current().SetPaused(ui_->IsPaused || now == QWindow::Minimized);
+  });
 }
 
 DesktopHost::~DesktopHost() {

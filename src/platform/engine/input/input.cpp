@@ -25,6 +25,8 @@ bool back_key_down = false;
 
 void Track(int id, QPointF position, QEventPoint::State state) {
   if (state == QEventPoint::Pressed) {
+    // A finger that is still down has lost its release, for instance to another window.
+    std::erase_if(fingers, [id](const Finger& finger) { return finger.id == id && !finger.ending; });
     fingers.push_back({.id = id, .touch = {.position = position}, .latest = position});
     return;
   }
@@ -33,6 +35,10 @@ void Track(int id, QPointF position, QEventPoint::State state) {
     finger.latest = position;
     if (state == QEventPoint::Released) finger.ending = TouchPhase::Ended;
   }
+}
+
+void CancelTouches() {
+  for (Finger& finger : fingers) finger.ending = finger.ending.value_or(TouchPhase::Canceled);
 }
 
 }  // namespace
@@ -58,7 +64,9 @@ void InputCollector::BeginFrame() {
     if (!std::exchange(finger.seen, true)) continue;
     Touch& touch = finger.touch;
     touch.delta = finger.latest - std::exchange(touch.position, finger.latest);
-    touch.phase = finger.ending.value_or(touch.delta.isNull() ? TouchPhase::Stationary : TouchPhase::Moved);
+    // A finger moves first and ends in the next frame, or a swipe within one frame would read as a tap.
+    const bool moves = !touch.delta.isNull() && finger.ending != TouchPhase::Canceled;
+    touch.phase = moves ? TouchPhase::Moved : finger.ending.value_or(TouchPhase::Stationary);
   }
 }
 
@@ -67,13 +75,15 @@ void InputCollector::EndFrame() {
   back_key_down = false;
 }
 
-void InputCollector::CancelTouches() {
-  for (Finger& finger : fingers) finger.ending = finger.ending.value_or(TouchPhase::Canceled);
+void InputCollector::SetPaused(bool paused) {
+  paused_ = paused;
+  CancelTouches();
 }
 
 std::optional<WheelTurn> InputCollector::TakeWheel() { return std::exchange(wheel_, std::nullopt); }
 
 bool InputCollector::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (paused_) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:

@@ -48,7 +48,8 @@ class InputCollector : public QObject {
 
   void BeginFrame();
   void EndFrame();
-  void CancelTouches();
+  // Pausing cancels the touches. What is pressed during the pause is not kept for the next frame.
+  void SetPaused(bool paused);
   std::optional<WheelTurn> TakeWheel();
 
  private:
@@ -57,6 +58,7 @@ class InputCollector : public QObject {
 
   QWindow& window_;
   std::optional<WheelTurn> wheel_;
+  bool paused_ = false;
 };
 
 }  // namespace valmora

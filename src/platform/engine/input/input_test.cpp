@@ -50,6 +50,35 @@ TEST_F(Fingers, TwoFingersAndTheWheelPinch) {
   EXPECT_LT(stretch, 0);
 }
 
+TEST_F(Fingers, ASwipeWithinOneFrameStillMoves) {
+  QWindow* window = &Engine::Current().Window();
+  QTest::mousePress(window, Qt::LeftButton, {}, {100, 500});
+  QTest::mouseRelease(window, Qt::LeftButton, {}, {400, 500});
+  Step();
+  Step();
+  ASSERT_EQ(Input::Touches().size(), 1);
+  EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::Touches()[0].delta, QPointF(300, 0));
+  Step();
+  EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(Fingers, ALostReleaseLeavesNoSecondFinger) {
+  Press({100, 500});
+  Press({300, 500});
+  EXPECT_EQ(Input::Touches().size(), 1);
+}
+
+TEST_F(Fingers, NothingPressedDuringAPauseActsAfterIt) {
+  PressKey(Qt::Key_F3);
+  Tap(QPointF(100, 500));
+  PressBack();
+  emit Engine::Current().Window().visibilityChanged(QWindow::Maximized);
+  EXPECT_TRUE(Engine::Current().IsPaused());
+  EXPECT_TRUE(Input::Touches().empty());
+  EXPECT_FALSE(Input::BackKeyDown());
+}
+
 TEST_F(Fingers, ASubscriptionEndsWithItsOwner) {
   int swipes = 0;
   {
