@@ -55,7 +55,7 @@ Node {
                     Paragraphs {
                         id: body
 
-                        text: news.contentText
+                        text: news.contentText.slice(0, 1000)
                         color: Theme.mutedText
                         fontSize: Theme.smallSize
                         lineHeight: 1.1

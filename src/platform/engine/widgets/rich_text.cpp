@@ -9,6 +9,8 @@ namespace valmora::RichText {
 namespace {
 
 constexpr int kLargestMeasure = 400;
+// Qt takes minutes to draw tens of thousands of paragraphs, and a news item may ask for them.
+constexpr int kMostLines = 500;
 constexpr char kLinkScheme[] = "link:";
 
 // Writes each run of text with its whole style, so that tags may overlap or stay open.
@@ -19,7 +21,7 @@ class Writer {
   // False when it is none of the label's tags.
   bool Tag(bool closing, const QString& name, const QString& value) {
     if (name == "br") {
-      EndLine();
+      BreakLine();
     } else if (!open_.contains(name) || (!closing && !IsValid(name, value))) {
       return false;
     } else if (!closing) {
@@ -33,7 +35,7 @@ class Writer {
   void Text(QStringView text) {
     bool first = true;
     for (const QStringView run : text.tokenize(u'\n')) {
-      if (!std::exchange(first, false)) EndLine();
+      if (!std::exchange(first, false)) BreakLine();
       if (!run.isEmpty()) Run(run.toString());
     }
   }
@@ -76,6 +78,11 @@ class Writer {
     line_ += run;
   }
 
+  void BreakLine() {
+    if (++lines_ < kMostLines) return EndLine();
+    if (!line_.endsWith(' ')) line_ += ' ';
+  }
+
   // What stands before an indent, such as a bullet, hangs in the margin.
   void EndLine() {
     const auto paragraph = [](const QString& content) {
@@ -99,6 +106,7 @@ class Writer {
   QString line_;
   QString hanging_;
   int indent_ = 0;
+  int lines_ = 0;
 };
 
 }  // namespace

@@ -24,6 +24,12 @@ TEST(RichText, TranslatesOnlyItsOwnTags) {
   for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(text), shown);
 }
 
+TEST(RichText, EndlessLinesRunOnInOneParagraph) {
+  const std::string shown = Shown(QString("a\n").repeated(20'000));
+  EXPECT_EQ(std::ranges::count(shown, 'a'), 20'000);
+  EXPECT_EQ(std::ranges::count(shown, '|'), 500);
+}
+
 TEST(RichText, ALinkIdComesBackAsItWasWritten) {
   const QString id = "https://bank.example/a?b=1&c='д'%20";
   const QString html = RichText::ToHtml("<link=\"" + id + "\">here</link>");
