@@ -1,3 +1,4 @@
+#include <QQuickWindow>
 #include <opencv2/videoio.hpp>
 
 #include "foundation/navigation/data_transferer.h"
@@ -62,6 +63,12 @@ TEST_F(Recognition, TheSimulatedCameraShowsATableAndThenItsSampleInEveryOrientat
     EXPECT_EQ(DataTransferer::TransferObject, (BanknoteData{"5000", "2010", "1"}));
     EXPECT_FALSE(ShowsText("The camera is simulated"));
   }
+}
+
+TEST_F(Recognition, AWindowMadeWideWhileRotationIsBlockedStillRecognises) {
+  LaunchAt("PreDetectScreenScene");
+  Engine::Current().Window().resize(960, 540);
+  EXPECT_TRUE(WaitForScene("DetectResultScene"));
 }
 
 TEST_F(Recognition, TheBackOfTheTenAsksOnceToBeTurnedOver) {

@@ -10,6 +10,9 @@ namespace valmora {
 
 tracker::DisplayRotation CurrentDisplayRotation() {
   using enum tracker::DisplayRotation;
+  // A window can be given the other shape while rotation is blocked. The layout follows the shape.
+  const bool wide = Viewport::Instance().IsWide();
+  if (wide != IsLandscape(Screen::Orientation())) return wide ? LandscapeLeft : Portrait;
   // In the order of ScreenOrientation.
   constexpr tracker::DisplayRotation kRotations[] = {Portrait, PortraitUpsideDown, LandscapeLeft,
                                                      LandscapeRight};
