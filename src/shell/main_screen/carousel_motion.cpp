@@ -5,7 +5,7 @@
 
 namespace valmora::Carousel {
 
-float AspectRatioCf(QSizeF screen) {
+float GetAspectRatioCf(QSizeF screen) {
   const auto [least, most] = std::minmax({1440 / screen.width(), 2560 / screen.height()});
   return static_cast<float>(least + (most - least) * 0.5625);
 }

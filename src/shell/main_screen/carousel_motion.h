@@ -7,7 +7,7 @@
 namespace valmora::Carousel {
 
 // Layout units per pixel, as the drag counts them.
-float AspectRatioCf(QSizeF screen);
+float GetAspectRatioCf(QSizeF screen);
 
 // The movement along the carousel (y in landscape, else x), or 0 when there is more of it across.
 float Along(QVector2D movement, bool landscape);

@@ -55,7 +55,7 @@ TEST(CarouselMotion, AFlickGoesOneItemAndASnapToTheNearest) {
   EXPECT_EQ(SnapTarget(-0.6f), -1);
   EXPECT_FLOAT_EQ(AnimationSpeed(2.5f, 3), 2);
   EXPECT_FLOAT_EQ(AnimationSpeed(3, 3), 10);
-  EXPECT_NEAR(AspectRatioCf({1080, 1920}), 1.3333, 1e-4);
+  EXPECT_NEAR(GetAspectRatioCf({1080, 1920}), 1.3333, 1e-4);
   EXPECT_EQ(Along({3, -5}, false), 0);
   EXPECT_EQ(Along({3, -5}, true), -5);
 }

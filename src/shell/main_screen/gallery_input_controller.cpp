@@ -18,7 +18,7 @@ constexpr auto kFlickTime = 500ms;
 }  // namespace
 
 void GalleryInputController::Start() {
-  aspect_ratio_cf_ = Carousel::AspectRatioCf(QSizeF(Screen::Width(), Screen::Height()));
+  aspect_ratio_cf_ = Carousel::GetAspectRatioCf(QSizeF(Screen::Width(), Screen::Height()));
 }
 
 void GalleryInputController::Update() {
@@ -96,8 +96,12 @@ void GalleryInputController::OnInputFinished() {
 
 void GalleryInputController::ShiftTo(float target) {
   shift_ = {Gallery->CurrentPosition, target};
-  Animator->Speed = Carousel::AnimationSpeed(shift_->before, shift_->after);
+  InitAnimSpeed();
   Animator->Play("ShiftAnimation");
+}
+
+void GalleryInputController::InitAnimSpeed() {
+  Animator->Speed = Carousel::AnimationSpeed(shift_->before, shift_->after);
 }
 
 void GalleryInputController::OnAnimationEnds() {

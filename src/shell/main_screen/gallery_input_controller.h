@@ -60,6 +60,7 @@ class GalleryInputController : public Component {
   void Drag(QVector2D delta);
   void OnInputFinished();
   void ShiftTo(float target);
+  void InitAnimSpeed();
   void OnElementClick() const;
 
   // The carousel's turn, in items, for a finger's movement.

@@ -45,11 +45,13 @@ void SubscribePush() {
   PushClient& client = PushClient::Instance();
   if (client.IsSubscribed()) return;
   client.Subscribe({"/topics/androidnews", "/topics/androidupdate"});
-  QObject::connect(&client, &PushClient::TokenReceived, [] { Log::Info("Push: registered"); });
+  QObject::connect(&client, &PushClient::TokenReceived, TokenRec);
   QObject::connect(&client, &PushClient::MessageReceived, [&client](const PushMessage& message) {
     Guarded(&client, [&] { MessageReceived(message); });
   });
 }
+
+void TokenRec(const QString& /*token*/) { Log::Info("Push: registered"); }
 
 void MessageReceived(const PushMessage& message) {
   Dump(message);

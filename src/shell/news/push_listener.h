@@ -24,6 +24,8 @@ inline constexpr std::array kNewsKeys{MessageGuidKey, NewsTitleRusKey, NewsTitle
 // Only the first call subscribes.
 void SubscribePush();
 
+// The token is a secret, and stays out of the log.
+void TokenRec(const QString& token);
 void MessageReceived(const PushMessage& message);
 
 // Shows the news item, storing it first unless its identifier is known.

@@ -14,9 +14,13 @@ namespace {
 
 using StringResourcesHelper::GetResource;
 
+// Switching hints back on also brings back the check's help, which has a switch of its own.
+void SetSignCheckHelp(bool hints_on) {
+  if (hints_on && !AppSettings::Helps()) Preferences::DeleteKey(SettingKeys::kSignCheckHelpsHide);
+}
+
 void HelpsToggleCahnged(bool on) {
-  // Switching hints back on also brings back the check's help, which has a switch of its own.
-  if (on && !AppSettings::Helps()) Preferences::DeleteKey(SettingKeys::kSignCheckHelpsHide);
+  SetSignCheckHelp(on);
   Preferences::SetInt(SettingKeys::kHelpsDisabled, !on);
 }
 

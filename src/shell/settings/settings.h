@@ -22,7 +22,7 @@ class Settings : public ScreenController {
   Q_INVOKABLE void OnLanguageClick();
   Q_INVOKABLE void OnAutoRotateClick();
   Q_INVOKABLE void OnSupportClick();
-  Q_INVOKABLE void OnNotificationSettingsClick() { NotificationSettingsWarning->SetActive(true); }
+  Q_INVOKABLE void OnNotificationSettingsClick() { ShowNotificationSettingsWarning(); }
   Q_INVOKABLE void OpenNotificationSettingsClick();
   Q_INVOKABLE void CloseNotificationSettingsWarning() { NotificationSettingsWarning->SetActive(false); }
   Q_INVOKABLE void GoBack();
@@ -32,6 +32,7 @@ class Settings : public ScreenController {
   void OnStart() override;
 
  private:
+  void ShowNotificationSettingsWarning() { NotificationSettingsWarning->SetActive(true); }
   // Shows the stored value first, so that opening the screen stores nothing. The toggle may be absent.
   void Attach(Toggle* toggle, bool stored, void (*changed)(bool on));
 
