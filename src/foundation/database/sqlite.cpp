@@ -120,7 +120,12 @@ void Connection::InTransaction(const std::function<void()>& work) {
 }
 
 void Connection::Check(int status) const {
-  if (status != SQLITE_OK && status != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(handle_.get()));
+  if (status == SQLITE_OK || status == SQLITE_DONE) return;
+  std::string reason = sqlite3_errmsg(handle_.get());
+  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
+    reason += Format(" ({0})", sqlite3_db_filename(handle_.get(), "main"));
+  }
+  throw std::runtime_error(reason);
 }
 
 }  // namespace valmora::Sqlite

@@ -58,8 +58,10 @@ QByteArray Serialise(const Values& values) {
 void Write(const Store& stored) {
   if (!stored.may_write) return;
   QDir().mkpath(FolderPath());
+  const QByteArray content = Serialise(stored.values);
   QSaveFile file(stored.path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(Serialise(stored.values)) < 0 || !file.flush() ||
+  // On a full disk Qt reports a short write as a success, and would commit it.
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
       !file.commit()) {
     Log::Error("Cannot write the preferences " + (stored.path + ": " + file.errorString()).toStdString());
   }
