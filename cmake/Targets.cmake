@@ -2,6 +2,8 @@
 
 include(GoogleTest)
 
+add_custom_target(test_programs)
+
 # valmora_library(<name> SOURCES ... [DEPENDS ...] [TESTS ...] [TEST_DEPENDS ...])
 #
 # A static library and, with TESTS, the program <name>_test. Headers are included by their path
@@ -30,12 +32,17 @@ endfunction()
 # valmora_test(<name> SOURCES ... [DEPENDS ...])
 #
 # A GoogleTest program in test-bin/. CTest runs each of its tests in a process of its own, labelled
-# with the program's name.
+# with the program's name. A program that VALMORA_TESTS does not match or VALMORA_SKIPPED_TESTS does is
+# neither run nor built by the target test_programs.
 function(valmora_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;DEPENDS")
   valmora_program(${name} SOURCES ${ARG_SOURCES}
                   DEPENDS ${ARG_DEPENDS} test_support GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/test-bin")
+  if(NOT name MATCHES "${VALMORA_TESTS}" OR name MATCHES "${VALMORA_SKIPPED_TESTS}")
+    return()
+  endif()
+  add_dependencies(test_programs ${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${name} TIMEOUT 900)
 endfunction()

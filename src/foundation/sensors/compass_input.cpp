@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/android/host_messages.h"
 #include "platform/engine/device/bridge.h"
 
 namespace valmora {
@@ -42,8 +43,8 @@ void AndroidCompassProvider::StopCompassRequests() {
 }
 
 void AndroidCompassProvider::CompassCallback(const QString& answer) {
-  const QStringList parts = answer.split(';');
-  if (parts.size() == 2 && parts[0] == QString::number(kRequestCode)) CompassCallbackEvent.Raise(parts[1]);
+  if (const auto heading = HostMessages::ReadAnswer(answer, kRequestCode))
+    CompassCallbackEvent.Raise(*heading);
 }
 
 void CompassHelper::StartCompass() {
@@ -57,9 +58,7 @@ void CompassHelper::StopCompass() {
 }
 
 void CompassHelper::AndroidCompassCallback(const QString& heading) {
-  bool is_number = false;
-  const float value = QString(heading).replace(',', '.').toFloat(&is_number);
-  if (is_number && std::isfinite(value)) _compassValue = value;
+  if (const auto degrees = HostMessages::ReadHeading(heading)) _compassValue = degrees;
 }
 
 void CompassHelper::OnApplicationPause(bool paused) {

@@ -1,7 +1,6 @@
 #include "recognition/screens/detect/camera_controls.h"
 
-#include <QRegularExpression>
-
+#include "foundation/android/host_messages.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/engine/scene/scene_manager.h"
@@ -54,13 +53,11 @@ void CameraController::CameraDeviceOpened() {
 void CameraAspectRatioChange::SetCameraAspectRatio(const QString& screenSize) {
   const std::string head = "CaneraAspectRatioChange. SetCameraAspectRatio";
   Log::Info(head + ": " + screenSize.toStdString());
-  const auto parts = QRegularExpression(R"(\A([0-9]+):([0-9]+)\z)").match(screenSize);
-  const int width = parts.captured(1).toInt();
-  const int height = parts.captured(2).toInt();
-  if (width <= 0 || height <= 0) return;
+  const std::optional<QSize> size = HostMessages::ReadScreenSize(screenSize);
+  if (!size) return;
 
-  const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  Log::Info(head + Format(". w={0} h={1} aspect={2}", width, height, aspect));
+  const float aspect = static_cast<float>(size->width()) / static_cast<float>(size->height());
+  Log::Info(head + Format(". w={0} h={1} aspect={2}", size->width(), size->height(), aspect));
   if (Scene* camera = SceneManager::ActiveScene()) {
     camera->SetCameraAspect(aspect);
   } else {
