@@ -1,11 +1,10 @@
 // The security-feature check on the packaged 12-megapixel test photos.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <fstream>
 #include <opencv2/imgcodecs.hpp>
 
+#include "bench/memory.h"
 #include "evaluate/muted_output.h"
 #include "platform/base/folders.h"
 #include "platform/base/text.h"
@@ -23,22 +22,6 @@ cv::Mat TestPhoto(int value, int position) {
       cv::imread(Folders::Packaged() / Format("Image/TestBnkPhotos/{0}/pos{1}.jpg", value, position));
   cv::cvtColor(photo, photo, cv::COLOR_BGR2RGB);
   return photo;
-}
-
-// A line of /proc/self/status, in megabytes.
-double MemoryStatus(std::string_view name) {
-  std::ifstream status("/proc/self/status");
-  double kilobytes = 0;
-  for (std::string word; status >> word;) {
-    if (word == name) status >> kilobytes;
-  }
-  return kilobytes / 1024;
-}
-
-double ResidentAfterResettingPeak() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << 5;
-  return MemoryStatus("VmRSS:");
 }
 
 class TestCheck {

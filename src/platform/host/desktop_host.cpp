@@ -13,6 +13,7 @@
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/host/activity.h"
 #include "platform/host/camera_service.h"
+#include "platform/host/external_camera.h"
 #include "platform/host/permissions.h"
 
 namespace valmora {
@@ -52,6 +53,7 @@ DesktopHost::DesktopHost(HostOptions options, std::function<bool()> speaks_russi
   DefineActivity(*this);
   DefineCameraService(*this);
   DefineCompassPlugin(*this);
+  DefineExternalCamera(*this);
   DefinePermissionPlugins(*this);
   Window().installEventFilter(this);
   connect(&Window(), &QWindow::visibilityChanged, this, [this](QWindow::Visibility now) {

@@ -108,10 +108,10 @@ void CameraFeed::Play(const std::stop_token& stop) {
   cv::VideoCapture capture;
   if (is_device) {
     if (capture.open(path, cv::CAP_V4L2)) {
-      // Uncompressed, most USB cameras give this size only a few times a second.
+      // Uncompressed, most USB cameras give such sizes only a few times a second.
       capture.set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
-      capture.set(cv::CAP_PROP_FRAME_WIDTH, 1280);
-      capture.set(cv::CAP_PROP_FRAME_HEIGHT, 720);
+      capture.set(cv::CAP_PROP_FRAME_WIDTH, source_.device_size.width);
+      capture.set(cv::CAP_PROP_FRAME_HEIGHT, source_.device_size.height);
     }
   } else if (IsFile(path)) {
     // An absolute path cannot be taken for the address of a stream.

@@ -18,6 +18,8 @@ struct FeedSource {
   // A picture that is shown first, for `lead_in_time`; may be empty.
   std::string lead_in;
   std::chrono::milliseconds lead_in_time{2000};
+  // What a device is asked for; it gives the nearest size that it has.
+  cv::Size device_size{1280, 720};
 };
 
 // Runs from its construction to its destruction. A source that cannot be opened, and one that stops, are

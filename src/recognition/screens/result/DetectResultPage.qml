@@ -32,31 +32,18 @@ Page {
 
         detectResultSceneImposer: imposer
         detectSceneAnimator: animator
-        noteCard: note.card
+        noteCard: touchPanel.card
         bnkNameText: name
         audio: audio
         playAudioButton: play
         stopAudioButton: stop
         nominalFoundAudioRus: "Audio/Rus/NominalFound"
         nominalFoundAudioEng: "Audio/Eng/NominalFound"
-        rotateButton: rotate
+        rotateButton: touchPanel.rotateButton
         nominalAndModificationFoundText: found
         goToSignsButtonContainer: toFeatures
     }
-    Animator {
-        id: animator
-
-        Clip {
-            name: "DetectSceneShowMenu"
-            duration: Theme.slide
-            Curve { target: menu; property: "openness"; values: [0, 1]; fromCurrent: true }
-        }
-        Clip {
-            name: "DetectSceneHideMenu"
-            duration: Theme.slide
-            Curve { target: menu; property: "openness"; values: [1, 0]; fromCurrent: true }
-        }
-    }
+    ResultMenuAnimator { id: animator; menu: menu }
 
     Panel {
         dock: Node.Top
@@ -85,30 +72,11 @@ Page {
                 offsetMin: Qt.point(0, body.infoBottom + body.infoHeight)
                 offsetMax: Qt.point(0, page.wide ? 0 : -topPanel.height)
 
-                Node {
+                TurnableNote {
                     id: touchPanel
 
-                    dock: Node.Fill
-
-                    NoteCardView {
-                        id: note
-
-                        dock: Node.Fill
-                        offsetMin: page.wide ? "420,50" : "0,260"
-                        offsetMax: page.wide ? "-420,-40" : "0,-60"
-                        onPointerDown: controller.OnBanknoteImagePointerDown()
-                    }
-                    IconButton {
-                        id: rotate
-
-                        objectName: "Rotate"
-                        x: page.wide ? note.x + note.canvas.x + note.canvas.width + Theme.margin : (touchPanel.width - width) / 2
-                        y: note.y + (page.wide ? (note.height - height) / 2 : note.canvas.y + note.canvas.height + 60)
-                        icon: "flip"
-                        color: Theme.accent
-                        fill: Theme.accentWash
-                        onClicked: controller.OnRotateButtonClick(note.canvas)
-                    }
+                    onPointerDown: controller.OnBanknoteImagePointerDown()
+                    onTurned: controller.OnRotateButtonClick(touchPanel.canvas)
                 }
             }
             Node {

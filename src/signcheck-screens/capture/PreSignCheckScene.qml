@@ -1,0 +1,10 @@
+import QtQuick
+import Valmora.Engine
+import Valmora.Foundation
+import Valmora.SignCheck
+
+Page {
+    background: Theme.brandDeep
+
+    PreSignCheckSceneController {}
+}
