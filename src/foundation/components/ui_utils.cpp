@@ -13,6 +13,13 @@ QPointF UiUtils::GetPositionOnUi(QPointF position, const Node& screenRT, const N
   return {(x - area.x()) / area.width(), (y - area.y()) / area.height()};
 }
 
+bool IsSamePress(const std::optional<QPointF>& press, QPointF first_position) {
+  constexpr double kTolerance = 5;
+  if (!press) return false;
+  const QPointF apart = first_position - *press;
+  return std::abs(apart.x()) < kTolerance && std::abs(apart.y()) < kTolerance;
+}
+
 std::optional<Touch> TouchManager::GetOneTouch() {
   const std::vector<Touch> touches = Input::Touches();
   return touches.size() == 1 ? std::optional(touches.front()) : std::nullopt;

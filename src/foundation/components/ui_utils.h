@@ -14,6 +14,9 @@ namespace UiUtils {
 QPointF GetPositionOnUi(QPointF position, const Node& screenRT, const Node& uiRT);
 }  // namespace UiUtils
 
+// Whether a gesture began at the remembered press: less than 5 pixels from it on both axes.
+bool IsSamePress(const std::optional<QPointF>& press, QPointF first_position);
+
 namespace TouchManager {
 // The touch, when there is exactly one.
 std::optional<Touch> GetOneTouch();

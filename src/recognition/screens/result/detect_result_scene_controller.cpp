@@ -10,8 +10,6 @@
 namespace valmora {
 namespace {
 
-constexpr double kSwipeStartTolerance = 5;  // Pixels.
-
 // These two issues look alike, so the screen cannot say which it is.
 bool Is100Of2022Or2026(const Banknote& note) {
   return note.Nominal == Nominal::Bnk100 &&
@@ -133,9 +131,7 @@ void DetectResultSceneController::ShowAudioButton(bool playing) {
 }
 
 bool DetectResultSceneController::BeganOnTheNote(const SwipeInfo& swipe) const {
-  if (!_startTouchOnBanknoteImage) return false;
-  const QPointF apart = swipe.first_position - *_startTouchOnBanknoteImage;
-  return std::abs(apart.x()) < kSwipeStartTolerance && std::abs(apart.y()) < kSwipeStartTolerance;
+  return IsSamePress(_startTouchOnBanknoteImage, swipe.first_position);
 }
 
 }  // namespace valmora
