@@ -1,0 +1,96 @@
+// The feature screen in dynamic mode, where the phone and the finger drive the demonstration.
+#include "catalogue/demonstrations/loupe_script.h"
+#include "feature_journey.h"
+#include "platform/engine/device/screen.h"
+
+namespace valmora {
+namespace {
+
+using enum SignShowType;
+using DynamicMode = FeatureJourney;
+
+TEST_F(DynamicMode, EachKindHasAHintThatGoesWhenTheUserActs) {
+  const std::pair<SignShowType, std::function<void()>> gestures[] = {
+      {WatermarkMode, [this] { Tilt(170, 0); }},
+      {LoupeMode, [this] { Drag(kMiddle, kMiddle + QPointF(30, 0)); }},
+      {OVIMode, [this] { Tilt(70, 0); }},
+      {TouchSign, [this] { Drag(kMiddle - QPointF(0, 120), kMiddle + QPointF(0, 120), 1s); }},
+  };
+  for (const auto& [type, act] : gestures) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Tilt(30, 0);
+    const std::int64_t id = Visit(type).sign.sign_id;
+    Tap("TryIt");
+    Step(300ms);
+    EXPECT_FALSE(IsShown("ActionHint"));
+    Step(600ms);
+    const QImage frame = Get<RawImage>("HintPicture").Texture();
+    Step(700ms);
+    EXPECT_NE(Get<RawImage>("HintPicture").Texture(), frame);
+    Screenshot(QString("feature-hint-%1").arg(static_cast<int>(type)));
+
+    act();
+    Step(1s);
+    EXPECT_FALSE(IsShown("ActionHint"));
+    EXPECT_EQ(ShownId(), id);
+    EXPECT_EQ(Get("SignPicture").EulerAngles(), QVector3D());
+  }
+  EXPECT_GT(Host().vibrations, 0);
+}
+
+TEST_F(DynamicMode, TheBackKeyUndoesOneStepAtATime) {
+  SetPlayerPrefsAutoRotateMode(AutoRotateMode::Auto);
+  Visit(OVIMode);
+  Tap("TryIt");
+  Step(1s);
+  PressBack();
+  EXPECT_FALSE(IsShown("ActionHint"));
+  Turn(DeviceOrientation::LandscapeLeft);
+  EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+
+  PressBack();
+  Step(1300ms);
+  EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
+  EXPECT_NEAR(Pose().RotationX, 30, 0.1);
+  PressBack();
+  EXPECT_EQ(SceneName(), "AllSignsScreen");
+}
+
+TEST_F(DynamicMode, HintsCanBeSwitchedOff) {
+  Preferences::SetInt(SettingKeys::kHelpsDisabled, 1);
+  Visit(OVIMode);
+  Step(7500ms);
+  EXPECT_FALSE(IsShown("Invitation"));
+  Tap("TryIt");
+  Step(1s);
+  EXPECT_FALSE(IsShown("ActionHint"));
+}
+
+TEST_F(DynamicMode, ALongFeatureTiltsItsPictureAndLetsItGo) {
+  Visit(Model3DModeLong);
+  Step(2s);
+  Tilt(30, 0);
+  Tap("TryIt");
+  Tilt(55, 0);
+  EXPECT_GT(std::abs(Get("SignPicture").EulerAngles().x()), 10);
+  EXPECT_FALSE(Pose().IsMoveByX);
+}
+
+TEST_F(DynamicMode, ALatentImageNeedsACompass) {
+  Host().HasCompass = false;
+  const std::int64_t latent = Visit(KippMode).sign.sign_id;
+  EXPECT_EQ(std::ranges::count(MarkIds(), latent), 0);
+  EXPECT_EQ(Get("TryIt").opacity(), 0.2);
+  Tap("TryIt");
+  EXPECT_FALSE(IsShown("DynamicTop"));
+
+  Tap("Next");
+  Step(2s);
+  Tap("TryIt");
+  ASSERT_TRUE(IsShown("DynamicTop"));
+  Tap("Previous");
+  EXPECT_NE(ShownId(), latent);
+}
+
+}  // namespace
+}  // namespace valmora
