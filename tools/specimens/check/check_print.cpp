@@ -23,7 +23,7 @@ const Piece kPieces[] = {
     {1000, "check_chapel", {89, 22.5, 13, 22}, PaintChapel},
     {1000, "check_micro_print", {87.8, 45.6, 14.6, 2.9}, PaintMicroNumbers, Feature::Microtext},
     {1000, "check_emblem", {115.5, 14.7, 13, 18.3}, PaintSickleShield, Feature::MovingBand},
-    {2000, "check_numeral", {48.4, 43.3, 39.4, 14}, PaintLinedNumeral},
+    {2000, "check_numeral", {44.7, 43.3, 43.5, 14.6}, PaintLinedNumeral},
     {2000, "check_tablet", {75, 3.6, 9, 5}, PaintTablet},
     {2000, "check_micro_print", {54.2, 3.4, 9.6, 6.6}, PaintMicroCrowns, Feature::MicroImages},
     {2000, "check_micro_strip", {64.5, 62.3, 10.2, 3.6}, PaintMicroCrownStrip},

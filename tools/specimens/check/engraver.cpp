@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <cmath>
+#include <opencv2/core.hpp>
 
 #include "specimens/lettering.h"
 
@@ -90,6 +91,31 @@ void Engraver::Shade(const QPainterPath& shape, double period) {
     tint.setColorAt(1.0 * stop / kStops, Mix(inks.light, inks.dark, 0.36 + 0.2 * wave));
   }
   Fill(shape, tint);
+}
+
+void Engraver::Harlequin(const QPainterPath& shape, const QColor& mean, double depth, double period) {
+  // Steps of red, green and blue. The first leaves the luminance unchanged; the second does so when red and
+  // blue are exchanged, as they are for the detectors.
+  const cv::Vec3d unseen_in_grey = cv::Vec3d(60, -21, -50) * (depth / 110);
+  const cv::Vec3d unseen_by_detectors = cv::Vec3d(50, 21, -60) * (depth / 110);
+  const QRectF bounds = shape.boundingRect();
+  const double side = period / 2;
+  const int reach = static_cast<int>((bounds.width() + bounds.height()) / period) + 1;
+
+  Fill(shape, mean);
+  painter.save();
+  painter.setClipPath(shape, Qt::IntersectClip);
+  painter.translate(bounds.center());
+  painter.rotate(45);
+  for (int row = -reach; row < reach; ++row) {
+    for (int column = -reach; column < reach; ++column) {
+      const cv::Vec3i step =
+          unseen_in_grey * (row % 2 ? 1 : -1) + unseen_by_detectors * (column % 2 ? 1 : -1);
+      painter.fillRect(QRectF(column * side, row * side, side, side),
+                       QColor(mean.red() + step[0], mean.green() + step[1], mean.blue() + step[2]));
+    }
+  }
+  painter.restore();
 }
 
 void Engraver::Repeat(const QPainterPath& element, const MicroField& field) {

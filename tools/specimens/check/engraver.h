@@ -35,6 +35,9 @@ class Engraver {
   // A smooth tint that darkens and lightens from top to bottom with this wavelength. A copier can only print
   // it as dots, which the contour pattern counts.
   void Shade(const QPainterPath& shape, double period);
+  // Diamonds of four colours around `mean`, whose red and blue differ from it by up to `depth`. In the plane
+  // that the detectors search they form stripes one way; turned grey by a copier, stripes the other way.
+  void Harlequin(const QPainterPath& shape, const QColor& mean, double depth, double period);
   // Prints `element`, which is drawn around (0, 0), at every place of the field, on bare paper.
   void Repeat(const QPainterPath& element, const MicroField& field);
 

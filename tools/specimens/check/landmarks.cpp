@@ -15,11 +15,9 @@ void Spokes(Engraver& engraver, const QPointF& hub, double radius, int count, do
   }
 }
 
-void RoseWindow(Engraver& engraver, const QPointF& centre, double radius) {
-  engraver.Panel(Disc(centre, radius * 1.2), engraver.inks.paper, 0.2);
-  engraver.Fill(Disc(centre, radius), engraver.inks.dark);
-  Spokes(engraver, centre, radius, 8, 1, radius * 0.11, engraver.inks.glow);
-  engraver.Fill(Disc(centre, radius * 0.3), engraver.inks.glow);
+void StainedGlass(Engraver& engraver, const QPainterPath& shape, double period) {
+  engraver.Harlequin(shape, QColor(78, 58, 78), 70, period);
+  engraver.Stroke(shape, 0.3, engraver.inks.dark);
 }
 
 // A wall with courses of stone.
@@ -91,7 +89,7 @@ void PaintHall(Engraver& engraver) {
   engraver.Fill(Doorway(69, 49.5, 72, 56.1), inks.glow);
   engraver.Fill(Box(63.2, 51, 77.8, 51.35), inks.glow);
   for (const double x : {57.9, 83.1}) {
-    RoseWindow(engraver, {x, 51}, 2.75);
+    StainedGlass(engraver, Disc({x, 51}, 3.35), 1.4);
     for (const double door : {x - 2.5, x + 0.5}) engraver.Fill(Doorway(door, 57.6, door + 2, 63), inks.dark);
   }
 
@@ -126,8 +124,8 @@ void PaintMicroNumbers(Engraver& engraver) { engraver.Repeat(MicroNumber(), kUpp
 void PaintLinedNumeral(Engraver& engraver) {
   constexpr double kStroke = 1.25;
   const Palette& inks = engraver.inks;
-  engraver.Fill(RoundedBox(56, 45.6, 88.2, 57.9, 2.5), WithOpacity(inks.paper, 0.85));
-  FramedShade(engraver, RoundedBox(48.6, 43.5, 56.7, 51.7, 0.9), 3.5);
+  engraver.Harlequin(RoundedBox(52.4, 45.6, 88.2, 57.9, 1.5), QColor(212, 214, 204), 38, 1.4);
+  FramedShade(engraver, RoundedBox(44.9, 43.5, 52.8, 51.7, 0.9), 3.5);
 
   QPainterPath two(QPointF(58.3, 50));
   two.cubicTo(58.3, 46.5, 63.6, 46.5, 63.6, 49.8);
@@ -182,8 +180,7 @@ void PaintFlag(Engraver& engraver) {
   cloth.cubicTo(75, 48.4, 73.5, 45.8, 70.8, 47.2);
   cloth.closeSubpath();
   engraver.Fill(RoundedBox(69, 40.8, 89, 51.2, 1.5), WithOpacity(inks.paper, 0.7));
-  engraver.Fill(cloth, inks.dark);
-  engraver.Fill(Disc({73.4, 44.6}, 1.15), inks.glow);
+  StainedGlass(engraver, cloth, 1.1);
   engraver.Fill(Box(70.1, 41.6, 70.8, 50), inks.dark);
   engraver.Fill(Box(69.5, 49.7, 88.5, 50.6), inks.dark);
 

@@ -1,5 +1,7 @@
 #include "specimens/check/windows.h"
 
+#include <algorithm>
+
 namespace valmora::specimens {
 namespace {
 
@@ -33,7 +35,7 @@ const Landmark kLandmarks[] = {
     {2000, "2000_front_fullbnk", {{82.56, 33.2}, 69.1}},
     {2000, "2000_front_num_", {{68.5, 51.75}, 27}},
     {2000, "num0_first", {{68.5, 51.75}, 7.6}},
-    {2000, "num2_first", {{60.9, 51.75}, 7.6}},
+    {2000, "num2_first", {{57, 51.75}, 7.6}},
     {2000, "2000_front_rvn", {{79.5, 12.75}, 11}},
     {2000, "2000_front_tvr", {{93.1, 12.75}, 10.7}},
     {2000, "top_spark_", On(kEmblemGrid2000, 34, 24, 68)},
@@ -68,6 +70,8 @@ const Landmark kLandmarks[] = {
     {5000, "angle_bottomright", On(kEmblemGrid5000, 55, 53.5, 12)},
 };
 
+constexpr std::string_view kColourLandmarks[] = {"front_rightwindow", "num2_first", "front_flag"};
+
 struct MicroPrint {
   int value;
   std::string_view path_part;
@@ -96,6 +100,12 @@ std::vector<cv::Point2d> MicroField::Places() const {
     }
   }
   return places;
+}
+
+bool NeedsColour(std::string_view detector_path) {
+  return std::ranges::any_of(kColourLandmarks, [&](std::string_view path_part) {
+    return detector_path.find(path_part) != std::string_view::npos;
+  });
 }
 
 std::vector<DetectorWindow> CheckWindows(const NoteSide& note, std::string_view detector_path) {

@@ -49,6 +49,10 @@ struct DetectorWindow {
   double width;
 };
 
+// One landmark of each note is printed so that a grey copy lacks it. The check's own measure of colour is
+// not enough: grey paper in warm light passes it.
+bool NeedsColour(std::string_view detector_path);
+
 // Every place on the side where the detector with this packaged path should answer.
 std::vector<DetectorWindow> CheckWindows(const NoteSide& note, std::string_view detector_path);
 

@@ -90,6 +90,15 @@ cv::Mat Degraded(const cv::Mat& picture, double pixels_per_mm, Random& random) {
   return copy;
 }
 
+// Devices differ in how they weigh the colours.
+cv::Mat InGrey(const cv::Mat& picture, Random& random) {
+  const double red = random.In({0.2, 0.34});
+  const double blue = red * random.In({0.25, 0.8});
+  cv::Mat grey;
+  cv::transform(picture, grey, cv::Matx31d::ones() * cv::Matx13d(blue, 1 - red - blue, red));
+  return grey;
+}
+
 cv::Mat AnyCopy(const cv::Mat& picture, double pixels_per_mm, Random& random) {
   using enum simulator::CopyKind;
   constexpr std::array kKinds{Grey, ColourLaser, Screen};
@@ -134,6 +143,7 @@ cv::Mat CloseUps::Take(const Placement& placement, Subject subject, simulator::S
 
   cv::Mat print = picture(patch);
   if (subject == Subject::Copy) print = AnyCopy(print, size.width / note_size_.width, random);
+  if (subject == Subject::FlawlessGrey) print = InGrey(print, random);
   if (subject == Subject::OtherPrint) {
     print =
         picture({cv::Point(random.PointIn(picture.size() - patch.size() - cv::Size(1, 1))), patch.size()});

@@ -17,7 +17,12 @@ struct Placement {
 
 // Inkjet copies are left out of all training, so that measuring on them shows how the check copes with a
 // kind of copy that it has never seen.
-enum class Subject { Genuine, Copy, OtherPrint };
+enum class Subject {
+  Genuine,
+  Copy,
+  FlawlessGrey,
+  OtherPrint,
+};
 
 class CloseUps {
  public:

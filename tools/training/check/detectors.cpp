@@ -22,7 +22,8 @@ using specimens::View;
 constexpr int kPhotosInEachView = 160;
 constexpr int kOlderPhotos = 40;
 constexpr int kStrangers = 276;  // Six of each side.
-constexpr int kCloseUps = 900;
+constexpr int kMicroCloseUps = 900;
+constexpr int kColourCloseUps = 300;
 constexpr double kSloppiness = 1.25;
 constexpr double kAnswerError = 2;
 
@@ -118,15 +119,14 @@ std::vector<Seen> SeenOnStrangers(int value) {
   });
 }
 
-// The genuine print in the areas that the chain chose, and as often a copy with nothing to count.
-std::vector<HogScene> MicroPrintScenes(const Detector& detector, int value) {
+// In the areas that the chain chose: the genuine print, and as often a `refused` one with nothing to find.
+std::vector<HogScene> CloseUpScenes(const Detector& detector, int value, Subject refused, int count) {
   const NoteSide note = specimens::CheckedFront(value);
   const CloseUps close_ups(note);
-  return Gather(kCloseUps, [&](int i) {
+  return Gather(count, [&](int i) {
     const Placement& placement = detector.placements[i / 2 % detector.placements.size()];
     const bool genuine = i % 2 == 0;
-    const cv::Mat area =
-        close_ups.Take(placement, genuine ? Subject::Genuine : Subject::Copy, SeedOf(value, 3, i));
+    const cv::Mat area = close_ups.Take(placement, genuine ? Subject::Genuine : refused, SeedOf(value, 3, i));
     return SceneOf({detector.finder, placement.in_photo, detector.working, detector.working.ImageOf(area)},
                    genuine ? std::optional(note) : std::nullopt, placement.photo_from_note);
   });
@@ -134,20 +134,27 @@ std::vector<HogScene> MicroPrintScenes(const Detector& detector, int value) {
 
 TrainedHog Train(Detector& detector, int value) {
   const SignCheckVq::HogFinder& finder = detector.finder;
+  HogTraining training{.window = finder.Window(), .hit_threshold = finder.Level / 2};
   if (CountsMicroPrint(finder)) {
-    return TrainHog(MicroPrintScenes(detector, value), {.window = finder.Window(),
-                                                        .hit_threshold = finder.Level,
-                                                        .positives = 4000,
-                                                        .mining_rounds = 5,
-                                                        .pixels_per_round = 25e6,
-                                                        .strictness = 0.5});
+    training.hit_threshold = finder.Level;
+    training.positives = 4000;
+    training.mining_rounds = 5;
+    training.pixels_per_round = 25e6;
+    training.strictness = 0.5;
+    return TrainHog(CloseUpScenes(detector, value, Subject::Copy, kMicroCloseUps), training);
+  }
+  if (specimens::NeedsColour(finder.CascadePath)) {
+    std::ranges::move(CloseUpScenes(detector, value, Subject::FlawlessGrey, kColourCloseUps),
+                      std::back_inserter(detector.scenes));
+    training.mining_rounds = 5;
+    training.strictness = 0.5;
   }
   // Mixed, so that every fifth scene is a fair sample to hold out.
   cv::RNG random(1);
   for (int i = static_cast<int>(detector.scenes.size()); i > 1; --i) {
     std::swap(detector.scenes[i - 1], detector.scenes[random.uniform(0, i)]);
   }
-  return TrainHog(detector.scenes, {.window = finder.Window(), .hit_threshold = finder.Level / 2});
+  return TrainHog(detector.scenes, training);
 }
 
 }  // namespace
