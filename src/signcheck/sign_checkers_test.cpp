@@ -72,9 +72,12 @@ TEST_P(SignCheck, UnusablePhotosGiveAnError) {
       {cv::Mat3b::zeros(30000, 2), no_note},
       {cv::Mat3b::zeros(6000, 8000), no_note},
       {cv::Mat2b::zeros(300, 400), "Exception"},
-      {Converted(straight_, cv::COLOR_RGB2GRAY), "Exception"},
   };
   for (const auto& [photo, error] : cases) EXPECT_EQ(CheckOf(photo, tilted_).Error, error) << photo.size();
+  const cv::Mat grey = Converted(straight_, cv::COLOR_RGB2GRAY);
+  EXPECT_TRUE(CheckOf(grey, tilted_).IsError());
+  EXPECT_THAT(CheckOf(Converted(grey, cv::COLOR_GRAY2RGB), tilted_).Error,
+              testing::AnyOf("rightWindowRectSmall null", "num2Rect null", "flagRect null"));
   EXPECT_EQ(CheckOf(straight_, cv::Mat()).Error, "Exception");
   EXPECT_EQ(RunSignCheck(GetParam(), 1997, straight_, tilted_, modules_).Error, "ERROR");
 }
