@@ -43,13 +43,15 @@ void SecondPhotoToVerdict(benchmark::State& state) {
   RunCheck(installation.phone);
   const double first_peak = MemoryStatus("VmHWM:");
   const double after_first = ResidentAfterResettingPeak();
+  const double heap_after_first = HeapInUse();
   for (auto _ : state) {
     const std::optional<double> seconds = RunCheck(installation.phone);
     if (!seconds) return state.SkipWithError("the note did not read Original");
     state.SetIterationTime(*seconds);
   }
   state.counters["peak_MB"] = std::max(first_peak, MemoryStatus("VmHWM:"));
-  state.counters["growth_MB"] = ResidentAfterResettingPeak() - after_first;
+  state.counters["heap_growth_MB"] = HeapInUse() - heap_after_first;
+  state.counters["resident_growth_MB"] = ResidentAfterResettingPeak() - after_first;
   state.SetLabel("target: 700 ms, peak 650 MB, no growth");
 }
 BENCHMARK(SecondPhotoToVerdict)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -24,4 +24,10 @@ inline double ResidentAfterResettingPeak() {
   return MemoryStatus("VmRSS:");
 }
 
+// In megabytes. Unlike the resident size, it leaves out what the allocator keeps for reuse.
+inline double HeapInUse() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 }  // namespace valmora
