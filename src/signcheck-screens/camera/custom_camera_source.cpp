@@ -38,7 +38,8 @@ cv::Mat DecodePhoto(const QByteArray& buffer, int length) {
   }
   if (photo.empty()) return {};
   Log::Info("On photo mat complete BGR");
-  cv::cvtColor(photo, photo, cv::COLOR_BGR2RGB);
+  // Given one matrix twice, OpenCV would first copy all its pixels.
+  cv::cvtColor(cv::Mat(photo), photo, cv::COLOR_BGR2RGB);
   Log::Info("On photo mat complete RGB");
   bytes.release();
   Log::Info("On photo all Dispose");
