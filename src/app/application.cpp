@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 
+#include "catalogue/tour/app_helps_scene_controller.h"
 #include "foundation/layout/status_bar.h"
 #include "foundation/navigation/app_helps_controller.h"
 #include "foundation/texts/app_resources.h"
@@ -25,6 +26,8 @@ void Start(const HostOptions& options) {
   new PushClient(broker, &Engine::Current().Window());
 
   AddHostReceivers();
+  SceneManager::OnSceneLoaded.Subscribe(&Engine::Current().Window(),
+                                        AppHelpsSceneController::CoverActiveScene);
   AppHelpsController::RestoreAfterInterruptedHelp();
   if (options.first_scene.isEmpty()) {
     SceneManager::LoadScene("BootScene");

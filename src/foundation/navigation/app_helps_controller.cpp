@@ -65,6 +65,15 @@ QString GetCurrentSceneName() {
 
 QString GetStartFromScene() { return IsStatFromAppInfo ? "AppInfoScene" : "FirstScene"; }
 
+std::optional<SlideRange> SlidesOn(const QString& scene) {
+  int first = 0;
+  for (const TourScreen& screen : kScreens) {
+    if (scene == screen.scene) return SlideRange{first, screen.last_slide};
+    first = screen.last_slide + 1;
+  }
+  return std::nullopt;
+}
+
 void Init5000DataTransfererValues() {
   DataTransferer::TransferObject = {"5000", "2023", "1", SignType::Null};
   DataTransferer::SignInfoObject = kDemonstrationFeature;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace valmora::AppHelpsController {
 
@@ -23,6 +24,13 @@ void DecCurrentSlide();
 // Starts the tour when it does not run. After the last slide it stops it, and gives GetStartFromScene.
 QString GetCurrentSceneName();
 QString GetStartFromScene();
+
+struct SlideRange {
+  int SlideStartNum;
+  int last;
+};
+// Nothing for a scene that the tour does not visit.
+std::optional<SlideRange> SlidesOn(const QString& scene);
 
 void Init5000DataTransfererValues();
 void Init2000DataTransfererValues();

@@ -87,6 +87,7 @@ void Load(const QString& name) {
   }
   Log::Info("Scene: " + name.toStdString());
   Components::WakeNew();
+  OnSceneLoaded.Raise();
 }
 
 bool Deliver(Component& component, const QByteArray& method, const QString& text) {

@@ -22,6 +22,8 @@ QString ActiveSceneName();
 
 // Raised between the end of one scene and the making of the next.
 inline Event<> OnSceneLoading;
+// Raised once the new scene is made, before its components start.
+inline Event<> OnSceneLoaded;
 
 // Makes an instance of a template, named "<last step of the path>(Clone)". Throws when it does not load.
 Node* Instantiate(const QString& path, QQuickItem* parent);

@@ -184,6 +184,7 @@ Page {
         Panel {
             id: topPanel
 
+            objectName: "ResultTopPanel"
             dock: Node.Top
             radius: 0
 
