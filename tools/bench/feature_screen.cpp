@@ -9,7 +9,7 @@ namespace {
 void Visit(Phone& phone, const CataloguedSign& entry) {
   entry.HandOver();
   phone.Open("SignInfoScreen");
-  phone.Grab();
+  Installation::Draw();
 }
 
 // The group with the most pictures, until it is drawn.
@@ -20,6 +20,7 @@ void OpenFeatureScreen(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     installation.phone.Open("AppInfoScene");
+    Installation::Draw();
     state.ResumeTiming();
     Visit(installation.phone, entry);
   }
@@ -27,15 +28,18 @@ void OpenFeatureScreen(benchmark::State& state) {
 }
 BENCHMARK(OpenFeatureScreen)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The arguments are the show type, and whether each frame is also drawn and read back.
+// The arguments are the show type, and whether each frame is also drawn.
 void DemonstrationFrame(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   Installation installation;
-  Visit(installation.phone, FirstSign(static_cast<SignShowType>(state.range(0))));
+  FirstSign(static_cast<SignShowType>(state.range(0))).HandOver();
+  installation.phone.Open("SignInfoScreen");
+  installation.phone.Step(1s);
   const bool drawn = state.range(1) != 0;
+  if (drawn) Installation::Draw();
   for (auto _ : state) {
     installation.phone.Step();
-    if (drawn) installation.phone.Grab();
+    if (drawn) Installation::Draw();
   }
   state.SetLabel(drawn ? "target: 20 ms" : "target: 4 ms");
 }

@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
+#include <QQuickWindow>
+
 #include "app/application.h"
 #include "foundation/settings/app_settings.h"
 #include "platform/base/log.h"
@@ -21,6 +24,17 @@ struct Installation {
     Application::Start(options);
     phone.Step(200ms);
     phone.Grab();
+  }
+
+  // Draws a frame in the real window. Phone::Grab of a hidden one sets up the graphics anew each time,
+  // with every shader and texture.
+  static void Draw() {
+    QQuickWindow& window = Engine::Current().Window();
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    window.show();
+    window.update();
+    loop.exec();
   }
 
   TemporaryWritableFolder folder;

@@ -73,9 +73,10 @@ ThreadLayers ThreadLayersAt(float tilt, float full_tilt) {
 GlossyLine GlossyLineAt(const SignResource& line, float tilt_x, float tilt_y, bool two_axes) {
   const QPointF position = Moved(line, {-TiltShare(tilt_y, kFullTilt), TiltShare(tilt_x, kFullTilt)});
   const QPointF way = position - line.GetPosition().toPointF();
+  // A line that runs against the tilt has a negative range.
   return {.position = two_axes ? position : QPointF(0, std::clamp(position.y(), -0.3, 0.3)),
-          .moved_far = std::abs(way.x()) > 0.5 * line.move_max_x.value_or(0) ||
-                       std::abs(way.y()) > 0.5 * line.move_max_y.value_or(0)};
+          .moved_far = std::abs(way.x()) > 0.5 * std::abs(line.move_max_x.value_or(0)) ||
+                       std::abs(way.y()) > 0.5 * std::abs(line.move_max_y.value_or(0))};
 }
 
 bool TouchesRelief(const QImage& mask, const QRectF& area, QPointF finger) {

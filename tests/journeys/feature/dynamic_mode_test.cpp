@@ -1,6 +1,6 @@
 // The feature screen in dynamic mode, where the phone and the finger drive the demonstration.
-#include "catalogue/demonstrations/loupe_script.h"
 #include "feature_journey.h"
+#include "foundation/texts/app_resources.h"
 #include "platform/engine/device/screen.h"
 
 namespace valmora {
@@ -36,6 +36,44 @@ TEST_F(DynamicMode, EachKindHasAHintThatGoesWhenTheUserActs) {
     EXPECT_EQ(Get("SignPicture").EulerAngles(), QVector3D());
   }
   EXPECT_GT(Host().vibrations, 0);
+}
+
+TEST_F(DynamicMode, TheHintComesBackWithEachStart) {
+  for (const SignShowType type : {OVIMode, OVMI2DMode}) {
+    Visit(type);
+    for (int start = 1; start <= 2; ++start) {
+      Tilt(30, 0);
+      Tap("TryIt");
+      Step(1s);
+      EXPECT_TRUE(IsShown("ActionHint")) << "type " << static_cast<int>(type) << ", start " << start;
+      Tilt(70, 0);
+      Tap("EndTrying");
+    }
+  }
+}
+
+TEST_F(DynamicMode, TheModeSwitchEntersAndLeaves) {
+  Visit(OVIMode);
+  const auto file = writable_folder.Path() / "ModeSwitch.qml";
+  WriteFile(file, R"(
+      import Valmora.Engine
+      import Valmora.Feature
+      AbstractSlider {
+          id: slider
+          SignInfoModeSwitcher { actionsCanvas: slider.parent; text1: off; text2: on; handle: knob; colorInactive: "gray" }
+          Label { id: off }
+          Label { id: on; objectName: "On" }
+          RawImage { id: knob }
+      })");
+  SceneManager::AddTemplate("ModeSwitch", QUrl::fromLocalFile(file.c_str()));
+  SceneManager::Instantiate("ModeSwitch", SceneManager::ActiveScene());
+  Step();
+  for (const bool dynamic : {true, false}) {
+    The<SignInfoModeSwitcher>().ToggleSliderValue();
+    Step(3 * kFrame);
+    EXPECT_EQ(IsShown("DynamicTop"), dynamic);
+    EXPECT_EQ(Get<Label>("On").Color(), dynamic ? AppResources::BlueColor : QColor("gray"));
+  }
 }
 
 TEST_F(DynamicMode, TheBackKeyUndoesOneStepAtATime) {

@@ -35,6 +35,15 @@ Page {
         appHelpsDynamicModeRound: tryRound
         menuPanel: menu.panel
     }
+    // Before the controller, which would otherwise begin dynamic mode with the readings of the last time.
+    AccelerometerInput { id: accelerometer }
+    Node {
+        objectName: "Compass"
+
+        AndroidCompassProvider { id: provider }
+        CompassHelper { id: helper; androidCompassProvider: provider }
+        CompassInput { id: compass; compassHelper: helper }
+    }
     SignInfoController {
         id: controller
 
@@ -63,14 +72,6 @@ Page {
         dynamicModeButton: previewBar.tryButton
     }
     HelpsController { id: helps; helpsContainer: hint; helpsIcon: hint.picture; infoText: hint.caption }
-    AccelerometerInput { id: accelerometer }
-    Node {
-        objectName: "Compass"
-
-        AndroidCompassProvider { id: provider }
-        CompassHelper { id: helper; androidCompassProvider: provider }
-        CompassInput { id: compass; compassHelper: helper }
-    }
     Animator {
         id: animator
 
