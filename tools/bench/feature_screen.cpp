@@ -1,4 +1,6 @@
 // The feature screen: opening it, a frame of a demonstration, and its memory. They need a display.
+#include <QElapsedTimer>
+
 #include "bench/installation.h"
 #include "bench/memory.h"
 #include "support/sign_catalogue.h"
@@ -17,6 +19,12 @@ void OpenFeatureScreen(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   Installation installation;
   const CataloguedSign entry = FirstSign(SignShowType::SecurityThread4DModeWithImage);
+  // The first opening of a run also compiles the templates and shaders.
+  Installation::Draw();
+  QElapsedTimer stopwatch;
+  stopwatch.start();
+  Visit(installation.phone, entry);
+  state.counters["first_ms"] = static_cast<double>(stopwatch.elapsed());
   for (auto _ : state) {
     state.PauseTiming();
     installation.phone.Open("AppInfoScene");
