@@ -20,6 +20,10 @@ CROPS_IN_BATCH = 16
 FRAMES_IN_BATCH = 5
 SHARE_OF_CROP_STEPS = 0.65
 
+# The faintest find of the souvenir word "Ne" turns a true note away, so it is made to need this many times
+# the odds that other classes do.
+SOUVENIR_WORD_ODDS = 8
+
 
 class Detector(nn.Module):
     """Plain convolutions down to a stride of 64, for a view of the whole note, and back up to one of 16."""
@@ -191,6 +195,7 @@ def main():
     detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(batches.mean_log_sizes())
     loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
     common.train(detector, loader, lambda batch: losses_of(detector, batch), options, peak_rate=4e-3)
+    detector.scores.bias.data[batches.names.index("Ne")] -= np.log(SOUVENIR_WORD_ODDS)
     common.export(Packaged(detector), (1, 3, FRAME, FRAME), options.model)
 
 
