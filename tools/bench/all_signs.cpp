@@ -15,7 +15,7 @@ void OpenAllSignsScreen(benchmark::State& state) {
     DataTransferer::TransferObject = {"5000", "2023", "1"};
     state.ResumeTiming();
     phone.Open("AllSignsScreen");
-    phone.Grab();
+    installation.Draw();
   }
   state.SetLabel("target: 200 ms");
 }

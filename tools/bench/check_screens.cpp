@@ -12,10 +12,11 @@ namespace valmora {
 namespace {
 
 // Seconds from the second tap to the verdict screen's first picture; nothing unless it reads Original.
-std::optional<double> RunCheck(Phone& phone) {
+std::optional<double> RunCheck(Installation& installation) {
+  Phone& phone = installation.phone;
   const auto let_the_preview_come = [&] {
     phone.WaitUntil([] { return false; }, 600ms);
-    phone.Grab();
+    installation.Draw();
   };
   DataTransferer::TransferObject = {"5000", "2010", "1"};
   phone.Open("PreSignCheckScene");
@@ -28,7 +29,7 @@ std::optional<double> RunCheck(Phone& phone) {
   phone.Tap("Capture2");
   if (!phone.WaitForScene("SignCheckResultScene")) return std::nullopt;
   phone.Step();
-  phone.Grab();
+  installation.Draw();
   if (SignCheckResultTransferObject::SignCheckResult != SignCheckVq::SignCheckResult::Original)
     return std::nullopt;
   return static_cast<double>(stopwatch.nsecsElapsed()) / 1e9;
@@ -40,12 +41,12 @@ void SecondPhotoToVerdict(benchmark::State& state) {
   Installation installation;
   Preferences::SetInt(SettingKeys::kSignCheckHelpsHide, 1);
   ResidentAfterResettingPeak();
-  RunCheck(installation.phone);
+  RunCheck(installation);
   const double first_peak = MemoryStatus("VmHWM:");
   const double after_first = ResidentAfterResettingPeak();
   const double heap_after_first = HeapInUse();
   for (auto _ : state) {
-    const std::optional<double> seconds = RunCheck(installation.phone);
+    const std::optional<double> seconds = RunCheck(installation);
     if (!seconds) return state.SkipWithError("the note did not read Original");
     state.SetIterationTime(*seconds);
   }

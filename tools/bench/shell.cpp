@@ -66,7 +66,7 @@ void OpenThousandNewsItems(benchmark::State& state) {
     installation.phone.Open("AppInfoScene");
     state.ResumeTiming();
     installation.phone.Open("NotificationsScene");
-    installation.phone.Grab();
+    installation.Draw();
   }
   if (!installation.phone.ShowsText("News 1000")) state.SkipWithError("the list was not shown");
   state.SetLabel("target: 300 ms");

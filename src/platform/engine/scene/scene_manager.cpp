@@ -1,5 +1,7 @@
 #include "platform/engine/scene/scene_manager.h"
 
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QQmlComponent>
@@ -76,6 +78,8 @@ void Load(const QString& name) {
   Compile(name);
   Destroy(state.scene);
   DeleteDestroyed();
+  // The allocator would keep the freed pictures of every screen visited.
+  malloc_trim(0);
   OnSceneLoading.Raise();
 
   state.scene_name = name;
