@@ -15,7 +15,7 @@ namespace {
 using Outline = std::vector<cv::Point2f>;
 
 const cv::Size kPhotoSize(4000, 3000);
-const cv::Size kPictureSize(1600, 1200);
+const cv::Size kPictureSize(1200, 900);
 constexpr int kFlatWidth = 2400;
 
 // BGRA.
@@ -72,8 +72,11 @@ cv::Mat LyingNote(const cv::Mat& flat, const cv::Mat& photo_from_flat) {
 void Write(const std::filesystem::path& path, const cv::Mat& photo) {
   cv::Mat picture;
   cv::resize(photo, picture, kPictureSize, 0, 0, cv::INTER_AREA);
+  // Five bits a colour look the same and pack to less than half.
+  picture &= cv::Scalar(0xF8, 0xF8, 0xF8, 0xFF);
   std::filesystem::create_directories(path.parent_path());
-  if (!cv::imwrite(path.string(), picture)) throw std::runtime_error("Cannot write " + path.string());
+  if (!cv::imwrite(path.string(), picture, {cv::IMWRITE_PNG_COMPRESSION, 9}))
+    throw std::runtime_error("Cannot write " + path.string());
 }
 
 void WritePictures(const std::filesystem::path& folder, int value) {
