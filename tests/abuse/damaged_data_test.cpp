@@ -7,8 +7,10 @@
 #include "foundation/navigation/data_transferer.h"
 #include "foundation/settings/app_settings.h"
 #include "platform/base/preferences.h"
+#include "signcheck-screens/transfer_objects.h"
 #include "support/journey.h"
 #include "support/note_frames.h"
+#include "support/sign_catalogue.h"
 
 namespace valmora {
 namespace {
@@ -28,11 +30,17 @@ constexpr Kind kKinds[] = {
     {"TargetIndex", "Targets/", Use::Recognising, "targets.index"},
     {"Detector", "Models/best", Use::Recognising, "best.onnx|detector model cannot"},
     {"Classifier", "Models/cls", Use::Recognising, "cls_new.onnx|year-print model cannot"},
-    {"Cascades", "Cascades/", Use::Recognising, ".vect"},
+    {"Cascades", "Cascades/", Use::Recognising, "\\.vect"},
     {"Database", "mscdb", Use::Browsing, "mscdbv170.bytes"},
     {"NewsHistory", "notificationhistory", Use::Browsing, "Error.*notificationhistory.db"},
     {"NotePictures", "Image/Notes/", Use::Browsing, "picture Image/Notes/|Corrupt JPEG"},
+    {"FeaturePictures", "Image/Signs/", Use::Browsing, "picture Image/Signs/|Corrupt JPEG"},
     {"Clips", "Audio/", Use::Browsing, "Cannot read the clip"},
+    {"Networks", "SignCheck/smallAtom/", Use::Checking, "Cannot read .*\\.nn"},
+    {"FieldDetectors", "SignCheck/Cascades/5000Front10/", Use::Checking, "\\.vect"},
+    {"EmblemDetectors", "SignCheck/Spark/", Use::Checking, "\\.vect"},
+    {"PrecheckDetectors", "SignCheck/Cascades/5000FrontModifCheck/", Use::Checking, "\\.vect"},
+    {"SamplePhotos", "Image/TestBnkPhotos/", Use::Checking, "TestBnkPhotos|Premature end of JPEG"},
 };
 
 enum class Damage { Missing, Empty, Truncated };
@@ -57,6 +65,11 @@ class ErrorOutput {
   fs::path file_ = folder_.Path() / "errors";
   std::FILE* real_ = stderr;
 };
+
+CataloguedSign AWatermark() {
+  const TemporaryWritableFolder elsewhere;  // The first copy of the database in a folder is kept.
+  return FirstSign(SignShowType::WatermarkMode);
+}
 
 class DamagedData : public Journey, public ::testing::WithParamInterface<std::tuple<Kind, Damage>> {
  protected:
@@ -97,8 +110,9 @@ class DamagedData : public Journey, public ::testing::WithParamInterface<std::tu
   void Browse() {
     Preferences::SetInt(SettingKeys::kAudioMode, 1);
     LaunchAt("FirstScene");
-    for (const char* scene : {"FirstScene", "NotificationsScene", "DetectResultScene"}) {
-      DataTransferer::TransferObject = {"5000", "2010", "1"};
+    for (const char* scene :
+         {"FirstScene", "NotificationsScene", "DetectResultScene", "AllSignsScreen", "SignInfoScreen"}) {
+      feature_.HandOver();
       Open(scene);
       Step(1s);
       Turn(DeviceOrientation::LandscapeLeft);
@@ -107,10 +121,27 @@ class DamagedData : public Journey, public ::testing::WithParamInterface<std::tu
     }
   }
 
+  // The note is genuine, but a check that lacks a part must not say so.
+  void Check() {
+    Preferences::SetInt(SettingKeys::kSignCheckHelpsHide, 1);
+    SignCheckResultTransferObject::SignCheckResult = SignCheckVq::SignCheckResult::Null;
+    DataTransferer::TransferObject = {"5000", "2010", "1"};
+    LaunchAt("PreSignCheckScene");
+    ASSERT_TRUE(WaitUntil([&] { return IsShown("CameraPicture") || IsReported(); }));
+    for (const char* shutter : {"Capture1", "Capture2"}) {
+      if (IsShown(shutter)) Tap(shutter);
+      Step();
+    }
+    WaitForBackgroundJobs();
+    Step(3 * kFrame);
+    EXPECT_NE(SignCheckResultTransferObject::SignCheckResult, SignCheckVq::SignCheckResult::Original);
+  }
+
   const Kind kind = std::get<Kind>(GetParam());
   const Damage damage = std::get<Damage>(GetParam());
 
  private:
+  CataloguedSign feature_ = AWatermark();
   TemporaryPackagedFolder packaged_;
   ErrorOutput errors_;
 };
@@ -118,6 +149,7 @@ class DamagedData : public Journey, public ::testing::WithParamInterface<std::tu
 TEST_P(DamagedData, IsReportedAndGivesNoWrongAnswer) {
   if (kind.use == Use::Recognising) Recognise();
   if (kind.use == Use::Browsing) Browse();
+  if (kind.use == Use::Checking) Check();
   EXPECT_TRUE(IsReported());
 
   const std::string scene = SceneName();

@@ -1,11 +1,11 @@
 #include "signcheck-screens/camera/custom_camera_source.h"
 
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
+#include <opencv2/core.hpp>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/engine/device/screen.h"
+#include "signcheck-screens/camera/photo_decoding.h"
 
 namespace valmora {
 namespace {
@@ -18,32 +18,6 @@ HostObject CameraCallback(std::function<void(const HostObject& data)> action) {
     action(arguments.value(0).value<HostObject>());
   };
   return HostObject({QString(kCameraClass) + "$Callback", {{"onPreviewFrame", Bridge::Procedure(forward)}}});
-}
-
-// RGB; empty when the bytes are no picture.
-cv::Mat DecodePhoto(const QByteArray& buffer, int length) {
-  Log::Info(Format("On photo len={0}", length));
-  cv::Mat bytes(1, static_cast<int>(std::clamp<qsizetype>(length, 0, buffer.size())), CV_8U);
-  Log::Info("On photo matOfBytes");
-  Log::Info(Format("On photo bytes={0}", buffer.size()));
-  if (bytes.empty()) return {};
-  std::copy_n(buffer.constData(), bytes.cols, bytes.ptr<char>());
-  Log::Info("On photo matOfBytes put");
-
-  cv::Mat photo;
-  try {
-    photo = cv::imdecode(bytes, cv::IMREAD_COLOR);
-  } catch (const cv::Exception& error) {
-    Log::Info(error.what());
-  }
-  if (photo.empty()) return {};
-  Log::Info("On photo mat complete BGR");
-  // Given one matrix twice, OpenCV would first copy all its pixels.
-  cv::cvtColor(cv::Mat(photo), photo, cv::COLOR_BGR2RGB);
-  Log::Info("On photo mat complete RGB");
-  bytes.release();
-  Log::Info("On photo all Dispose");
-  return photo;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QProcess>
 #include <opencv2/core/utility.hpp>
-#include <regex>
 #include <sndfile.hh>
 #include <stdexcept>
 
@@ -42,14 +41,15 @@ void Compress(const std::filesystem::path& wave, const std::filesystem::path& cl
 }  // namespace
 
 std::string SpokenForm(const TextSources& sources, const std::string& passage, std::size_t language) {
-  static const std::regex digits("[0-9]+");
+  constexpr char kDigits[] = "0123456789";
   std::string words = sources.passages.at(passage)[language];
-  for (std::smatch match; std::regex_search(words, match, digits);) {
-    const auto number = sources.numbers.find(match.str());
+  for (std::size_t start = 0; (start = words.find_first_of(kDigits)) != std::string::npos;) {
+    const std::string digits = words.substr(start, words.find_first_not_of(kDigits, start) - start);
+    const auto number = sources.numbers.find(digits);
     if (number == sources.numbers.end()) {
-      throw std::runtime_error(Format("numbers.xml has no words for {0} in {1}", match.str(), passage));
+      throw std::runtime_error(Format("numbers.xml has no words for {0} in {1}", digits, passage));
     }
-    words.replace(match.position(), match.length(), number->second[language]);
+    words.replace(start, digits.size(), number->second[language]);
   }
   return words;
 }
