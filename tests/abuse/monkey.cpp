@@ -37,8 +37,10 @@ void CollectControls(const QQuickItem& item, const QString& path, std::vector<Co
 }
 
 void PutBeforeCamera(const char* picture, const std::filesystem::path& view) {
-  std::filesystem::remove(view);
-  std::filesystem::create_symlink(Folders::Packaged() / "Camera" / picture, view);
+  // In one step, because a camera may be opening the view.
+  const std::filesystem::path next = view.string() + ".next";
+  std::filesystem::create_symlink(Folders::Packaged() / "Camera" / picture, next);
+  std::filesystem::rename(next, view);
 }
 
 }  // namespace

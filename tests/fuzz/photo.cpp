@@ -3,8 +3,6 @@
 #include "signcheck-screens/camera/photo_decoding.h"
 
 void valmora::Fuzz(std::string_view bytes) {
-  // A camera gives JPEG, and --photo also PNG. OpenCV's other decoders would take all the time.
-  if (!bytes.empty() && bytes.front() != '\xFF' && bytes.front() != '\x89') return;
   const QByteArray buffer(bytes.data(), std::ssize(bytes));
   const int length = static_cast<int>(buffer.size());
   for (const int claimed : {-1, length / 2, length + 1}) {

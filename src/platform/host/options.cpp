@@ -71,7 +71,7 @@ const char* HelpText() {
   --size WxH               window size in pixels (default: 540x960)
   --scene NAME             first scene, also for those that no screen opens
   --camera SOURCE          device, video file or picture
-  --photo FILE             repeatable: what the next photos taken will show
+  --photo FILE             repeatable: what the next photos taken will show (JPEG or PNG)
   --screen-reader          act as if the system's screen reader were on
   --push-broker HOST:PORT  the MQTT broker that delivers news
   --extra KEY=VALUE        repeatable: an extra of the launching intent

@@ -1,5 +1,7 @@
 #include "platform/host/speech.h"
 
+#include <sys/socket.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -15,7 +17,13 @@ Speech::Speech() : service_(nullptr, spd_close) {
   char* error = nullptr;
   service_.reset(spd_open2("valmora", "main", nullptr, SPD_MODE_SINGLE, nullptr, may_start, &error));
   const std::unique_ptr<char, void (*)(void*)> reason(error, std::free);
-  if (!service_) GiveUpService(reason ? QString(reason.get()).simplified().toStdString() : "");
+  if (!service_) {
+    GiveUpService(reason ? QString(reason.get()).simplified().toStdString() : "");
+    return;
+  }
+  // Every call waits for its answer, and a service without a sound device can hang.
+  constexpr timeval kLongestAnswer{.tv_sec = 5};
+  setsockopt(service_->socket, SOL_SOCKET, SO_RCVTIMEO, &kLongestAnswer, sizeof kLongestAnswer);
 }
 
 Speech::~Speech() = default;

@@ -18,6 +18,10 @@ cv::Mat DecodePhoto(const QByteArray& buffer, int length) {
   std::copy_n(buffer.constData(), bytes.cols, bytes.ptr<char>());
   Log::Info("On photo matOfBytes put");
 
+  // OpenCV would try every format that it knows, and some of those decoders abort on damaged bytes.
+  const QByteArrayView head(buffer.constData(), bytes.cols);
+  if (!head.startsWith("\xFF\xD8\xFF") && !head.startsWith("\x89PNG\r\n\x1A\n")) return {};
+
   cv::Mat photo;
   try {
     photo = cv::imdecode(bytes, cv::IMREAD_COLOR);

@@ -6,7 +6,7 @@
 
 namespace valmora {
 
-// RGB; empty when the first `length` bytes are no picture.
+// RGB; empty when the first `length` bytes are no JPEG or PNG picture.
 cv::Mat DecodePhoto(const QByteArray& buffer, int length);
 
 }  // namespace valmora

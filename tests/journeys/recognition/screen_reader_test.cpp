@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QProcess>
+#include <csignal>
 
+#include "platform/host/speech.h"
 #include "recognition/screens/screen_reader/accessibility_scenes.h"
 #include "support/journey.h"
 #include "support/note_frames.h"
@@ -34,6 +36,8 @@ class ScreenReaderMode : public Journey {
     ASSERT_TRUE(WaitUntil([&] { return QFile::exists(Path("socket")); }, 20s));
   }
 
+  void SignalService(int signal) const { kill(static_cast<pid_t>(service_.processId()), signal); }
+
   bool ServiceHeard(const char* words) const {
     QFile record(Path("speech-dispatcher.log"));
     return record.open(QIODevice::ReadOnly) && record.readAll().contains(words);
@@ -63,6 +67,16 @@ TEST_F(ScreenReaderMode, HalfANoteAtAnyRollIsSpokenByTheService) {
 
   PressBack();
   EXPECT_TRUE(Host().has_quit);
+}
+
+TEST_F(ScreenReaderMode, AServiceThatHangsIsGivenUp) {
+  ExpectProblem("stopped answering");
+  StartSpeechService();
+  Speech speech;
+  SignalService(SIGSTOP);
+  speech.Say("200 rubles", "200", false);
+  SignalService(SIGCONT);
+  EXPECT_EQ(log.Count("Audio: Audio/Eng/Reader/200"), 1);
 }
 
 TEST_F(ScreenReaderMode, WithoutAServiceClipsSpeakAndAShortDropOutIsNotRepeated) {
