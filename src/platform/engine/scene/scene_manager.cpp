@@ -1,11 +1,13 @@
 #include "platform/engine/scene/scene_manager.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -73,13 +75,28 @@ Node* Create(const QString& path, QQuickItem* parent) {
   return node;
 }
 
+long ResidentBytes() {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * sysconf(_SC_PAGESIZE);
+}
+
+// The allocator would keep the freed pictures of every screen visited. Taking memory back from the system is
+// slow, though, so some slack is left for the next screen.
+void ReturnFreedMemory() {
+  constexpr long kSlackBytes = 48 << 20;
+  static long after_last_return = 0;
+  if (ResidentBytes() < after_last_return + kSlackBytes) return;
+  malloc_trim(0);
+  after_last_return = ResidentBytes();
+}
+
 void Load(const QString& name) {
   // A scene is only left for one that can be made.
   Compile(name);
   Destroy(state.scene);
   DeleteDestroyed();
-  // The allocator would keep the freed pictures of every screen visited.
-  malloc_trim(0);
+  ReturnFreedMemory();
   OnSceneLoading.Raise();
 
   state.scene_name = name;
