@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/files/texture_manager.h"
+#include "foundation/components/initialisers.h"
 #include "foundation/layout/status_bar.h"
 #include "foundation/navigation/app_helps_controller.h"
 #include "foundation/navigation/navigation_scripts.h"
@@ -16,11 +16,6 @@ namespace {
 
 BanknoteData& Chosen() { return DataTransferer::TransferObject; }
 
-void ShowSide(RawImage& image, const QString& picture, const QString& mask) {
-  image.SetTexture(TextureManager::GetTexture(picture));
-  image.GetMaterial()->SetTexture("_MaskTex", mask.isEmpty() ? QImage() : TextureManager::GetTexture(mask));
-}
-
 }  // namespace
 
 void AllSignsScene::LoadData() {
@@ -33,8 +28,8 @@ void AllSignsScene::LoadData() {
                                info.modification_description.value_or(StringResource()));
   TitleText->SetText(note.Nominal + " " + StringResourcesHelper::GetResource(StringResources::Rubles));
 
-  ShowSide(*FrontImage, _banknoteData.pic_a, _banknoteData.pic_a_transparentmask);
-  ShowSide(*BottomImage, _banknoteData.pic_r, _banknoteData.pic_r_transparentmask);
+  ShowMaskedPicture(*FrontImage, _banknoteData.pic_a, _banknoteData.pic_a_transparentmask);
+  ShowMaskedPicture(*BottomImage, _banknoteData.pic_r, _banknoteData.pic_r_transparentmask);
   if (_banknoteData.bnkSize.x() > 0 && _banknoteData.bnkSize.y() > 0) {
     Imposer->BnkSize = _banknoteData.bnkSize;
   } else {

@@ -40,6 +40,11 @@ void InitSpriteFromResources::Start() {
   image_->SetSizeDelta(QPointF(image_->Texture().width(), image_->Texture().height()));
 }
 
+void ShowMaskedPicture(RawImage& image, const QString& picture, const QString& mask) {
+  image.SetTexture(TextureManager::GetTexture(picture));
+  image.GetMaterial()->SetTexture("_MaskTex", mask.isEmpty() ? QImage() : TextureManager::GetTexture(mask));
+}
+
 void InitTextureForMaterial::Start() {
   material_->SetTexture(TextureName.isEmpty() ? "_MainTex" : TextureName,
                         TextureManager::GetTexture(TexturePath));

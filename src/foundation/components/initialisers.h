@@ -97,6 +97,9 @@ class InitTextureForMaterial : public Component {
   QString TexturePath;
 };
 
+// Shows a packaged picture cut out by the alpha of a packaged mask; with no mask path all of it shows.
+void ShowMaskedPicture(RawImage& image, const QString& picture, const QString& mask);
+
 // Keeps the scale of a material's "_MaskTex" at a value that a clip may animate.
 class SetTextureScale : public Component {
   Q_OBJECT

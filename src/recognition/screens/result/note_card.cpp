@@ -1,25 +1,17 @@
 #include "recognition/screens/result/note_card.h"
 
-#include "foundation/files/texture_manager.h"
+#include "foundation/components/initialisers.h"
 #include "foundation/navigation/data_transferer.h"
 #include "platform/engine/animation/animator.h"
 
 namespace valmora {
-namespace {
-
-void ShowSide(RawImage& image, const QString& picture, const QString& mask) {
-  image.SetTexture(TextureManager::GetTexture(picture));
-  image.GetMaterial()->SetTexture("_MaskTex", mask.isEmpty() ? QImage() : TextureManager::GetTexture(mask));
-}
-
-}  // namespace
 
 void NoteCard::Show(const DbBanknoteData& record, Side side) {
   const float ratio = record.bnkSize.x() / record.bnkSize.y();
   BanknoteCanvas->SetActive(ratio > 0);
   if (!BanknoteCanvas->IsActive()) return;
-  ShowSide(*FrontImage, record.pic_a, record.pic_a_transparentmask);
-  ShowSide(*BottomImage, record.pic_r, record.pic_r_transparentmask);
+  ShowMaskedPicture(*FrontImage, record.pic_a, record.pic_a_transparentmask);
+  ShowMaskedPicture(*BottomImage, record.pic_r, record.pic_r_transparentmask);
 
   const bool upright = ratio < 1;
   const float scale = upright ? ratio : 1;
