@@ -19,16 +19,42 @@ void RequireBandShift(FindResult& result) {
   result.SparkMaxDiff = 10;
 }
 
-void RateTextures(FindResult& result, const TextureKeys& keys, const NeuralNetwork& wave_atom_network,
-                  const NeuralNetwork& pattern_network) {
-  result.WaveAtomVect = WaveAtom::GetWaveAtomVector(keys.wave_atom_key, result);
+struct Raters {
+  const TextureKeys& keys;
+  const NeuralNetwork& wave_atom_network;
+  const NeuralNetwork& pattern_network;
+};
+
+void RateTextures(FindResult& result, const Raters& raters) {
+  result.WaveAtomVect = WaveAtom::GetWaveAtomVector(raters.keys.wave_atom_key, result);
   Tick(result, "find atom vect");
-  result.WaveAtomResult = wave_atom_network.GetResult(result.WaveAtomVect);
+  result.WaveAtomResult = raters.wave_atom_network.GetResult(result.WaveAtomVect);
   Tick(result, "find atom result");
-  result.PatternVect = PatternCalculator::CalculatePatternVector(keys.pattern_key, result);
+  result.PatternVect = PatternCalculator::CalculatePatternVector(raters.keys.pattern_key, result);
   Tick(result, "find pattern vect");
-  result.PatternResult = pattern_network.GetResult(result.PatternVect);
+  result.PatternResult = raters.pattern_network.GetResult(result.PatternVect);
   Tick(result, "find pattern result");
+}
+
+// The checks of the 2000 and the 5000, which have no profiler.
+template <typename Cropper, typename Spark>
+FindResult CheckFront(Cropper& cropper, Spark& spark, cv::Mat& photo_top, cv::Mat& photo_bottom,
+                      const Raters& raters, bool releases_photos = false) {
+  FindResult result = cropper.FindFieldsForFile(photo_top);
+  result.OnlyAtomCalc = false;
+  if (result.IsError()) return result;
+
+  result.SparkValuePos1 = spark.FindSparkPos1(photo_top, cropper.bnkHogFinder, result.BnkRect);
+  result.SparkValuePos2 = spark.FindSparkPos2(photo_bottom);
+  RequireBandShift(result);
+  cropper.RequireLoadedDetectors();
+  if (releases_photos) {
+    photo_top.release();
+    photo_bottom.release();
+  }
+
+  RateTextures(result, raters);
+  return result;
 }
 
 }  // namespace
@@ -55,47 +81,25 @@ FindResult Front1000SignChecker::CheckSign(cv::Mat& photo_top, cv::Mat& photo_bo
   RequireBandShift(result);
   cropper.RequireLoadedDetectors();
 
-  RateTextures(result, kTexture1000, modules.WaveAtomNetworks.Front1000Network,
-               modules.PatternNetworks.Front1000Network);
+  RateTextures(result, {kTexture1000, modules.WaveAtomNetworks.Front1000Network,
+                        modules.PatternNetworks.Front1000Network});
   return result;
 }
 
 FindResult Front2000SignChecker::CheckSign(cv::Mat& photo_top, cv::Mat& photo_bottom,
                                            SignCheckModules& modules) {
-  Bnk2000Front& cropper = modules.BnkCropper.Bnk2000Front;
-  FindResult result = cropper.FindFieldsForFile(photo_top);
-  result.OnlyAtomCalc = false;
-  if (result.IsError()) return result;
-
-  Front2000Spark& spark = modules.SparkSolver.Front2000Spark;
-  result.SparkValuePos1 = spark.FindSparkPos1(photo_top, cropper.bnkHogFinder, result.BnkRect);
-  result.SparkValuePos2 = spark.FindSparkPos2(photo_bottom);
-  RequireBandShift(result);
-  cropper.RequireLoadedDetectors();
-
-  RateTextures(result, kTexture2000, modules.WaveAtomNetworks.Front2000Network,
-               modules.PatternNetworks.Front2000Network);
-  return result;
+  return CheckFront(
+      modules.BnkCropper.Bnk2000Front, modules.SparkSolver.Front2000Spark, photo_top, photo_bottom,
+      {kTexture2000, modules.WaveAtomNetworks.Front2000Network, modules.PatternNetworks.Front2000Network});
 }
 
 FindResult Front5000_2010_SignChecker::CheckSign(cv::Mat& photo_top, cv::Mat& photo_bottom,
                                                  SignCheckModules& modules) {
-  Bnk5000Front& cropper = modules.BnkCropper.Bnk5000_2010_Front;
-  FindResult result = cropper.FindFieldsForFile(photo_top);
-  result.OnlyAtomCalc = false;
-  if (result.IsError()) return result;
-
-  Front5000Spark& spark = modules.SparkSolver.Front5000Spark;
-  result.SparkValuePos1 = spark.FindSparkPos1(photo_top, cropper.bnkHogFinder, result.BnkRect);
-  result.SparkValuePos2 = spark.FindSparkPos2(photo_bottom);
-  RequireBandShift(result);
-  cropper.RequireLoadedDetectors();
-  photo_top.release();
-  photo_bottom.release();
-
-  RateTextures(result, kTexture5000, modules.WaveAtomNetworks.Front5000_2010Network,
-               modules.PatternNetworks.Front5000Network);
-  return result;
+  return CheckFront(modules.BnkCropper.Bnk5000_2010_Front, modules.SparkSolver.Front5000Spark, photo_top,
+                    photo_bottom,
+                    {kTexture5000, modules.WaveAtomNetworks.Front5000_2010Network,
+                     modules.PatternNetworks.Front5000Network},
+                    /*releases_photos=*/true);
 }
 
 FindResult RunSignCheck(int value, int year, cv::Mat straight, cv::Mat tilted, SignCheckModules& modules) {
