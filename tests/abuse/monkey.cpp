@@ -75,10 +75,10 @@ void Monkey::Play(HostOptions options, unsigned seed, int actions, std::set<std:
 
 void Monkey::TearDown() {
   PowerOff();
-  // It has no broker, presses the shutter before the camera is ready, and has any two photos checked.
+  // It has no broker, presses the shutter before the camera is ready, and scans the tilted test photo first.
   const QRegularExpression provoked(
-      "push client's dependencies|photo does not decode|camera is not open|The check failed|no speech "
-      "service");
+      "push client's dependencies|photo does not decode|camera is not open|no speech "
+      "service|no straight photo");
   for (const std::string& problem : log.Problems()) {
     EXPECT_TRUE(QString::fromStdString(problem).contains(provoked)) << problem;
   }

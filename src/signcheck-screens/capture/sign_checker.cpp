@@ -21,6 +21,8 @@ bool SignChecker::CheckSign(cv::Mat straight, cv::Mat tilted) {
   if (!selected) return Refuse("VALMORA Unknown banknote!");
   if (!modules_) return Refuse("VALMORA The check's networks are not loaded");
   if (_findResult.valid()) return Refuse("VALMORA A check is already running");
+  // Only a debug scan of the tilted photo can come before the straight one.
+  if (straight.empty()) return Refuse("VALMORA There is no straight photo to check");
 
   const auto answer = std::make_shared<std::promise<SignCheckVq::FindResult>>();
   _findResult = answer->get_future();

@@ -16,7 +16,7 @@ class SignChecker : public Component {
 
  public:
   // Starts the analysis. Its worker shares the modules and the photos, so the screen may go at any time.
-  // False for an unknown note, without modules, and while another check runs.
+  // False for an unknown note, without a straight photo or modules, and while another check runs.
   bool CheckSign(cv::Mat straight, cv::Mat tilted);
   bool IsNeedTwoPositionsForScan() const { return ui_->SelectedNote() != nullptr; }
 

@@ -168,6 +168,10 @@ TEST_F(Check, InDebugTheAnalysisStaysOnTheScreen) {
   Preferences::SetInt(SettingKeys::kDebug, 1);
   OpenCheck();
   Tap("DebugToggle");
+  ExpectProblem("no straight photo");
+  Tap("Scan2");
+  EXPECT_TRUE(IsShown("Capture1")) << "no check starts without the straight photo";
+  EXPECT_FALSE(IsShown("WaitRing"));
   Tap("Selector");
   Tap("Option 1000");
   Tap("Scan1");
