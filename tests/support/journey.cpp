@@ -21,6 +21,8 @@ void ForgetTheProcess() {
 
 }  // namespace
 
+void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+
 Journey::~Journey() { ForgetTheProcess(); }
 
 void Journey::Launch(const HostOptions& options) {
@@ -34,5 +36,10 @@ void Journey::Launch(const HostOptions& options) {
 void Journey::SetRussian(bool russian) { SetPlayerPrefsLanguage(russian ? Language::Rus : Language::Eng); }
 
 void Journey::SetNight(bool night) { Preferences::SetInt(SettingKeys::kNightMode, night ? 1 : 0); }
+
+void Journey::Capture(const QString& prefix, const Look& look, const QString& name) {
+  Step(2 * kFrame);
+  Screenshot(QString("%1-%2-%3").arg(prefix, look.name, name));
+}
 
 }  // namespace valmora

@@ -5,6 +5,17 @@
 
 namespace valmora {
 
+// How the application is seen: a window, a language, day or night, and a display cut-out.
+struct Look {
+  const char* name;
+  QSize window;
+  bool russian;
+  bool night;
+  bool cut_out = false;
+};
+
+void PrintTo(const Look& look, std::ostream* out);
+
 class Journey : public Stage {
  protected:
   ~Journey() override;
@@ -17,6 +28,9 @@ class Journey : public Stage {
   // Stored as the settings screen would; they show from the next scene on.
   static void SetRussian(bool russian);
   static void SetNight(bool night);
+
+  // Saves the screen, once it has drawn, as screens/<prefix>-<look>-<name>.png in the build folder.
+  void Capture(const QString& prefix, const Look& look, const QString& name);
 };
 
 }  // namespace valmora

@@ -53,13 +53,21 @@ Page {
         customCameraSource: source
     }
 
-    // Left of the buttons, and never so wide that the note's upper and lower edges are lost.
+    // What a display cut-out leaves free.
+    Node {
+        id: room
+
+        dock: Node.Fill
+
+        SafeAreaMover {}
+    }
+    // Between a cut-out and the buttons, and never so wide that the note's upper and lower edges are lost.
     Node {
         id: finder
 
-        x: Math.min((page.width - width) / 2, buttons.x - width)
+        x: Math.max(room.x, Math.min((page.width - width) / 2, buttons.x - width))
         y: (page.height - height) / 2
-        width: Math.min(buttons.x, page.height * 1.6)
+        width: Math.min(buttons.x - room.x, page.height * 1.6)
         height: Math.min(page.height, width * 0.75)
         clip: true
 

@@ -6,21 +6,9 @@
 namespace valmora {
 namespace {
 
-struct Look {
-  const char* name;
-  QSize window;
-  bool russian;
-  bool night;
-};
-
-void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
-
 class ShellLooks : public ShellJourney, public testing::WithParamInterface<Look> {
  protected:
-  void Capture(const QString& name) {
-    Step(2 * kFrame);
-    Screenshot(QString("shell-%1-%2").arg(GetParam().name, name));
-  }
+  void Capture(const QString& name) { Journey::Capture("shell", GetParam(), name); }
 };
 
 void AddNews() {
