@@ -60,13 +60,18 @@ Node {
             Panel {
                 id: card
 
-                // Beside the control, on the side with more room; over it when neither has enough.
+                objectName: "TourCard"
+                // Beside the control, on the side with more room. When neither has enough, as on a tall panel
+                // of a squarer screen, at the top or the bottom, whichever hides less of the control.
                 readonly property real above: ring.y - room.y - height - Theme.margin
                 readonly property real below: ring.y + ring.height - room.y + Theme.margin
                 readonly property real lowest: room.height - height - Theme.margin
+                readonly property bool fits: above > 0 || below <= lowest
+                readonly property bool highHidesLess: Theme.gap - above < below - lowest
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: Math.max(Theme.gap, above > lowest - below && above > 0 ? above : Math.min(below, lowest))
+                y: Math.max(Theme.gap, fits ? (above > lowest - below && above > 0 ? above : Math.min(below, lowest))
+                                            : (highHidesLess ? Theme.gap : lowest))
                 width: Math.min(room.width - 2 * Theme.margin, 1320)
                 height: explanation.y + explanation.height + 2 * Theme.margin + next.height - Theme.gap / 2
                 radius: 1.5 * Theme.radius

@@ -1,0 +1,108 @@
+// Opens the all-features screen in its states, and walks the guided tour, in every look. The pictures are
+// left in the build's screens/looks-*.png.
+#include "catalogue/all_signs/all_signs_scene.h"
+#include "foundation/navigation/app_helps_controller.h"
+#include "foundation/settings/app_settings.h"
+#include "platform/base/preferences.h"
+#include "support/journey.h"
+
+namespace valmora {
+namespace {
+
+struct Look {
+  const char* name;
+  QSize window;
+  bool russian;
+  bool night;
+  bool cut_out;
+};
+
+void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+
+class AllFeaturesLooks : public Journey, public testing::WithParamInterface<Look> {
+ protected:
+  void SetUp() override {
+    SetRussian(GetParam().russian);
+    SetNight(GetParam().night);
+    Preferences::SetInt(SettingKeys::kLicenseAccepted, 1);
+    Launch({.window_size = GetParam().window, .first_scene = "SettingsScene"});
+    if (GetParam().cut_out) PressKey(Qt::Key_F4);
+    Step(3 * kFrame);
+  }
+
+  void Capture(const QString& name) {
+    Step(2 * kFrame);
+    Screenshot(QString("looks-%1-%2").arg(GetParam().name, name));
+  }
+
+  QRectF SceneRect(const QString& path) const {
+    const Node& node = Get(path);
+    return node.mapRectToScene(node.boundingRect());
+  }
+
+  void ShowNote(const BanknoteData& note) {
+    DataTransferer::TransferObject = note;
+    Open("AllSignsScreen");
+    Step(1s);
+  }
+};
+
+TEST_P(AllFeaturesLooks, TheScreenInEachOfItsStates) {
+  ShowNote({"5000", "2023", "1", SignType::InclineSign});
+  Capture("tilt");
+  Tap("InclineSign");
+  Step(400ms);
+  Capture("cycling");
+  Tap("ModificationButton");
+  Step(400ms);
+  Capture("years");
+  Tap("2010");
+  Step(1500ms);
+  Capture("2010");
+  Tap("BanknoteInfo");
+  Step(600ms);
+  Tap("PlayNarration");
+  Step(300ms);
+  Capture("description");
+  Tap("CloseDescription");
+  Step(600ms);
+  Tap("Menu");
+  Step(600ms);
+  Capture("menu");
+
+  ShowNote({"100", "2018", "2", SignType::LumenSign});
+  Capture("upright-back");
+  Tap("ModificationButton");
+  Step(400ms);
+  Capture("six-years");
+}
+
+TEST_P(AllFeaturesLooks, TheTour) {
+  ExpectProblem("push client's dependencies");
+  Open("AppInfoScene");
+  Tap("Instruction");
+  for (int slide = 0; slide < AppHelpsController::SlidesCount; ++slide) {
+    Step(1s);
+    Capture(QString("tour-%1").arg(slide + 1, 2, 10, QChar('0')));
+    if (slide == 3) {
+      // Where the screen is too square for the card to lie beside the panel, it leaves the texts clear.
+      const QRectF card = SceneRect("TourCard");
+      EXPECT_FALSE(card.intersects(SceneRect("DescriptionTitle")));
+      EXPECT_FALSE(card.intersects(SceneRect("DescriptionText")));
+    }
+    Tap("NextSlide");
+  }
+  Step(3 * kFrame);
+  EXPECT_EQ(SceneName(), "AppInfoScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(, AllFeaturesLooks,
+                         testing::Values(Look{"small_en_day", {540, 960}, false, false, false},
+                                         Look{"tall_ru_night", {1080, 2340}, true, true, true},
+                                         Look{"tall_en_day", {1080, 2340}, false, false, false},
+                                         Look{"wide_en_night", {1600, 1200}, false, true, true},
+                                         Look{"wide_ru_day", {1600, 1200}, true, false, false}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace valmora
