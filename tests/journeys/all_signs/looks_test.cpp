@@ -9,16 +9,6 @@
 namespace valmora {
 namespace {
 
-struct Look {
-  const char* name;
-  QSize window;
-  bool russian;
-  bool night;
-  bool cut_out;
-};
-
-void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
-
 class AllFeaturesLooks : public Journey, public testing::WithParamInterface<Look> {
  protected:
   void SetUp() override {
@@ -30,10 +20,7 @@ class AllFeaturesLooks : public Journey, public testing::WithParamInterface<Look
     Step(3 * kFrame);
   }
 
-  void Capture(const QString& name) {
-    Step(2 * kFrame);
-    Screenshot(QString("looks-%1-%2").arg(GetParam().name, name));
-  }
+  void Capture(const QString& name) { Journey::Capture("all-signs", GetParam(), name); }
 
   QRectF SceneRect(const QString& path) const {
     const Node& node = Get(path);
