@@ -46,10 +46,11 @@ Node {
 
                 Caption { text: news.dateText; color: Theme.mutedText; fontSize: 40 }
                 Caption { width: panel.width; text: news.titleText; fontWeight: Font.Medium; maximumLineCount: 1 }
-                // The body's first two lines.
+                // The body's first two lines, as high as two lines of its type are.
                 Item {
+                    objectName: "Preview " + news.titleText
                     width: panel.width
-                    height: Math.min(body.height, 2.6 * body.fontSize)
+                    height: Math.min(body.height, twoLines.height)
                     clip: true
 
                     Paragraphs {
@@ -59,6 +60,14 @@ Node {
                         color: Theme.mutedText
                         fontSize: Theme.smallSize
                         lineHeight: 1.1
+                    }
+                    Paragraphs {
+                        id: twoLines
+
+                        visible: false
+                        text: "M\nM"
+                        fontSize: body.fontSize
+                        lineHeight: body.lineHeight
                     }
                 }
             }

@@ -126,5 +126,16 @@ TEST_F(News, TheLaunchingIntentIsReadOnceAndOnlyWebLinksAreOffered) {
   EXPECT_EQ(log.Count("TryReadNewNotification. Empty"), 1);
 }
 
+TEST_F(News, ARowShowsTheFirstTwoLinesOfABodyWhole) {
+  LaunchAccepted();
+  using NotificationHistoryDBHelper::AddNotification;
+  AddNotification("2", "", "Two", "", "One\nTwo", "637505320200000000");
+  AddNotification("3", "", "Three", "", "One\nTwo\nThree", "637505320200000000");
+  Open("NotificationsScene");
+  const auto& two = Get<QQuickItem>("Preview Two");
+  EXPECT_EQ(two.height(), two.childItems().front()->height());
+  EXPECT_EQ(Get<QQuickItem>("Preview Three").height(), two.height());
+}
+
 }  // namespace
 }  // namespace valmora
