@@ -43,12 +43,24 @@ TEST_P(CheckLooks, TheWholeCheckOpensWithoutAWarning) {
   ASSERT_TRUE(WaitForScene("SignCheckResultScene"));
   Settle();
   Capture("verdict");
+  const bool wide = GetParam().window.width() > GetParam().window.height();
+  Turn(wide ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft);
+  Capture("verdict-turned");
   SignCheckResultTransferObject::SignCheckResult = SignCheckVq::SignCheckResult::TryAgain;
   Open("SignCheckResultScene");
   Tap("Info");
   Capture("reasons");
   Open("SignCheckRecomendations");
   Capture("recommendations");
+
+  HideHelp();
+  Launch(
+      {.window_size = GetParam().window, .first_scene = "SettingsScene", .photos = {TestPhoto("2000", 1)}});
+  if (GetParam().cut_out) PressKey(Qt::Key_F4);
+  OpenCheck();
+  TakePhoto(1);
+  ASSERT_TRUE(IsShown("Warning"));
+  Capture("warning");
 }
 
 INSTANTIATE_TEST_SUITE_P(, CheckLooks,
