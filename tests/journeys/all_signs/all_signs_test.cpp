@@ -101,6 +101,16 @@ TEST_F(AllFeatures, AnotherYearKeepsTheSideAndTheFilter) {
   EXPECT_LT(CentreOf("1997").x(), CentreOf("2022").x());
   EXPECT_EQ(Get<Label>("2004").FontWeight(), QFont::Bold);
   Screenshot("all-signs-years");
+  Wheel(CentreOf("BanknoteCanvas"), 10);
+  EXPECT_EQ(The<AllSignsSceneImposer>().ZoomCf(), 0);
+  Tap("2004");
+  Step(100ms);
+  EXPECT_EQ(Get("BanknoteCanvas").opacity(), 1);
+  Step(400ms);
+  EXPECT_FALSE(IsShown("1997"));
+
+  Tap("ModificationButton");
+  Step(400ms);
   Tap("2015");
   Step(1500ms);
   EXPECT_EQ(DataTransferer::TransferObject, (BanknoteData{"100", "2015", "2", SignType::LoupeSign}));
@@ -130,6 +140,8 @@ TEST_F(AllFeatures, LooksRightInEveryLanguageAndOrientation) {
   Screenshot("all-signs-landscape-night");
   Tap("BanknoteInfo");
   Step(600ms);
+  Wheel(CentreOf("BanknoteCanvas"), 10);
+  EXPECT_EQ(The<AllSignsSceneImposer>().ZoomCf(), 0);
   Screenshot("all-signs-landscape-description");
   Turn(DeviceOrientation::Portrait);
   Tap("PlayNarration");
