@@ -8,7 +8,7 @@ Button {
 
     readonly property bool shown: year.fontWeight === Font.Bold
 
-    width: 216
+    width: 200
     height: 150
     onClicked: modification.OnModificationButtonClick()
 
