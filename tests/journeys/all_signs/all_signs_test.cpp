@@ -150,6 +150,22 @@ TEST_F(AllFeatures, LooksRightInEveryLanguageAndOrientation) {
   Screenshot("all-signs-portrait-description");
 }
 
+TEST_F(AllFeatures, OnlyALabelThatNamesTheFiveThousandOpensItsNoteOf2010) {
+  LaunchAt("SettingsScene");
+  const BanknoteData before{"100", "2004", "2", SignType::LoupeSign};
+  DataTransferer::TransferObject = before;
+  for (const char* text : {"500 rubles", "5000 rubles"}) {
+    Show(QString(R"(Caption { id: label; text: "%1"; Open5000ModBnk { textEl: label } })").arg(text),
+         {"Valmora.Foundation", "Valmora.AllSigns"});
+    The<Open5000ModBnk>().Open5000Bnk();
+    Step();
+    const bool opens = QString(text).startsWith("5000");
+    EXPECT_EQ(SceneName() == "AllSignsScreen", opens) << text;
+    const BanknoteData shown = opens ? BanknoteData{"5000", "2010", "1", SignType::LoupeSign} : before;
+    EXPECT_EQ(DataTransferer::TransferObject, shown);
+  }
+}
+
 TEST_F(AllFeatures, ACalloutDrawsItsLineToThePointOnTheNote) {
   Show(R"(Node { sizeDelta: "1000,2300"
                  Node { objectName: "Label"; sizeDelta: "100,50"
