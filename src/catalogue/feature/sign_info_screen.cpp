@@ -71,12 +71,20 @@ void SignInfoScreen::LoadSignsFromDb(std::int64_t sign_id) {
 }
 
 void SignInfoScreen::LoadTextures() {
+  std::vector<QString> paths;
+  const auto add = [&paths](const QString& path) {
+    if (!path.isEmpty() && std::ranges::count(paths, path) == 0) paths.push_back(path);
+  };
   for (const BanknoteImage& pictures : _bnkImages) {
-    AddLoadedTexture(pictures.BackImagePath);
-    AddLoadedTexture(pictures.BackTransparentMask);
+    add(pictures.BackImagePath);
+    add(pictures.BackTransparentMask);
   }
   for (const SignInfoResult& sign : _allBanknoteSigns) {
-    for (const SignResource& resource : sign.NotNullSignResources()) AddLoadedTexture(resource.res_path);
+    for (const SignResource& resource : sign.NotNullSignResources()) add(resource.res_path);
+  }
+  const std::vector<QImage> textures = TextureManager::GetTextures(paths);
+  for (std::size_t index = 0; index < paths.size(); ++index) {
+    if (!textures[index].isNull()) _loadedTextures.push_back({paths[index], textures[index]});
   }
 }
 

@@ -61,5 +61,22 @@ TEST_F(Files, PicturesAreFoundByTheirDatabasePaths) {
   EXPECT_THROW(TextureManager::GetResourceTexture("missing.png"), std::runtime_error);
 }
 
+TEST_F(Files, ManyPicturesComeInTheirOrder) {
+  std::vector<QString> paths;
+  for (int width = 1; width <= 24; ++width) {
+    QImage picture(width, 2, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    paths.push_back(QString("p%1.png").arg(width));
+    ASSERT_TRUE(picture.save(QString::fromStdString(packaged_.Path() / paths.back().toStdString())));
+  }
+  paths.insert(paths.begin() + 5, {"", "missing"});
+  const std::vector<QImage> pictures = TextureManager::GetTextures(paths);
+  ASSERT_EQ(pictures.size(), paths.size());
+  for (std::size_t index = 0; index < paths.size(); ++index) {
+    EXPECT_EQ(pictures[index].size(), TextureManager::GetTexture(paths[index]).size()) << index;
+  }
+  EXPECT_TRUE(TextureManager::GetTextures({}).empty());
+}
+
 }  // namespace
 }  // namespace valmora

@@ -5,8 +5,10 @@
 #include <QImageReader>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "foundation/files/asset_path.h"
 #include "platform/base/log.h"
@@ -15,6 +17,8 @@ namespace valmora::TextureManager {
 namespace {
 
 constexpr auto kFormat = QImage::Format_ARGB32;
+// More decoders than this would only wait for the disk and for each other.
+constexpr unsigned kMostDecoders = 8;
 
 QImage ClearPixel() {
   QImage pixel(1, 1, kFormat);
@@ -32,6 +36,24 @@ QString GetImagePath(const QString& path) {
 }
 
 QImage GetTexture(const QString& path) { return GetThumbnail(path, std::numeric_limits<int>::max()); }
+
+std::vector<QImage> GetTextures(std::span<const QString> paths) {
+  std::vector<QImage> pictures(paths.size());
+  std::atomic<std::size_t> next = 0;
+  const auto decode = [&] {
+    for (std::size_t index = next++; index < paths.size(); index = next++) {
+      pictures[index] = GetTexture(paths[index]);
+    }
+  };
+  const unsigned decoders =
+      std::min({static_cast<unsigned>(paths.size()), std::thread::hardware_concurrency(), kMostDecoders});
+  {
+    std::vector<std::jthread> helpers;
+    for (unsigned helper = 1; helper < decoders; ++helper) helpers.emplace_back(decode);
+    decode();
+  }
+  return pictures;
+}
 
 QImage GetThumbnail(const QString& path, int width) {
   if (path.isEmpty()) return ClearPixel();

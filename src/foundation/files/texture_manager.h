@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <QString>
+#include <span>
+#include <vector>
 
 namespace valmora {
 
@@ -19,6 +21,10 @@ QString GetImagePath(const QString& path);
 
 // The picture, in four channels. An empty path, or a file that does not decode, gives one clear pixel.
 QImage GetTexture(const QString& path);
+
+// The pictures of all the paths, in their order, as GetTexture gives them. They are decoded side by side,
+// so that a screen that needs many at once waits for the longest rather than for all of them.
+std::vector<QImage> GetTextures(std::span<const QString> paths);
 
 // The same, decoded no wider than `width` pixels, which is quicker.
 QImage GetThumbnail(const QString& path, int width);
