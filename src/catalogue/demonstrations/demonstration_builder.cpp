@@ -69,6 +69,9 @@ void DemonstrationBuilder::Rebuild() {
   for (const Node* child : stage_.elements.Children()) {
     if (auto* demonstration = child->GetComponent<Demonstration>()) demonstration->Refresh();
   }
+  // Like the note, they are never drawn much smaller than their pictures, and making smaller copies of
+  // them all would hold up the screen's first frame.
+  for (RawImage* image : stage_.elements.findChildren<RawImage*>()) image->SetMipmap(false);
 }
 
 void DemonstrationBuilder::Retarget() {

@@ -83,7 +83,8 @@ Node {
                 drawing: "Image/Sign/NoteShadow"
             }
         }
-        RawImage { objectName: "RawImage [Banknote]"; dock: Node.Fill; z: -3 }
+        // Drawn at least at its picture's size, so a smaller copy would only hold up the first frame.
+        RawImage { objectName: "RawImage [Banknote]"; dock: Node.Fill; z: -3; mipmap: false }
         SignFrame { id: frame; objectName: "SignFrame" }
         Node { objectName: "BanknoteElements"; dock: Node.Fill }
     }

@@ -59,6 +59,10 @@ void RawImage::SetAlpha(float alpha) {
   SetColor(color);
 }
 
+void RawImage::SetMipmap(bool mipmap) {
+  if (std::exchange(mipmap_, mipmap) != mipmap) update();
+}
+
 void RawImage::geometryChange(const QRectF& now, const QRectF& before) {
   Node::geometryChange(now, before);
   if (now.size() == before.size()) return;

@@ -16,7 +16,7 @@ class RawImage : public Node {
   // A built-in vector drawing, "Image/Icon/back", kept sharp at the node's size.
   Q_PROPERTY(QString drawing READ Drawing WRITE SetDrawing NOTIFY drawingChanged)
   // Whether a picture shown smaller than it is gets smoothed. Off suits one that changes every frame.
-  Q_PROPERTY(bool mipmap MEMBER mipmap_)
+  Q_PROPERTY(bool mipmap READ Mipmap WRITE SetMipmap)
   Q_PROPERTY(valmora::Material* material READ GetMaterial CONSTANT)
 
  public:
@@ -33,6 +33,9 @@ class RawImage : public Node {
   float Alpha() const { return color_.alphaF(); }
   // Clamped to 0..1; red, green and blue stay.
   void SetAlpha(float alpha);
+
+  bool Mipmap() const { return mipmap_; }
+  void SetMipmap(bool mipmap);
 
   // Every image has a material of its own.
   Material* GetMaterial() { return &material_; }
