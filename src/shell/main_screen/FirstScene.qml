@@ -124,7 +124,7 @@ Page {
         id: settings
 
         objectName: "Settings"
-        pivot: Viewport.landscape ? "1,0.5" : "0,0.5"
+        pivot: Viewport.landscape ? "0.5,0.5" : "0,0.5"
         icon: "settings"
         key: "Settings"
         onClicked: controller.OnSettingsClick()
@@ -146,7 +146,7 @@ Page {
         id: information
 
         objectName: "Information"
-        pivot: Viewport.landscape ? "0,0.5" : "1,0.5"
+        pivot: Viewport.landscape ? "0.5,0.5" : "1,0.5"
         icon: "info"
         key: "InfoPage"
         onClicked: controller.OnAppInfoClick()

@@ -43,6 +43,17 @@ TEST_F(MainScreen, TheCarouselFlicksSnapsAndStopsAtOneNote) {
   EXPECT_EQ(Caption(), "10 rubles") << "kept for the next visit";
 }
 
+TEST_F(MainScreen, ItsButtonsStayOnASquarerScreen) {
+  for (const QSize size : {QSize(1600, 1200), QSize(960, 540), QSize(1200, 1600)}) {
+    LaunchAccepted({.window_size = size});
+    for (const char* button : {"Settings", "Camera", "Information"}) {
+      const Node& node = Get(button);
+      EXPECT_TRUE(QRectF(QPointF(), size).contains(node.mapRectToScene(node.boundingRect())))
+          << button << " at " << size.width() << "x" << size.height();
+    }
+  }
+}
+
 TEST_F(MainScreen, OnlyATapOnTheFrontNoteOpensIt) {
   ReplaceByEmptyScene("AllSignsScreen");
   // A pixel a frame meets the drag threshold exactly, and never passes it.
