@@ -9,6 +9,11 @@ namespace {
 class ShellLooks : public ShellJourney, public testing::WithParamInterface<Look> {
  protected:
   void Capture(const QString& name) { Journey::Capture("shell", GetParam(), name); }
+
+  void CutOut() {
+    if (GetParam().cut_out) PressKey(Qt::Key_F4);
+    Step(3 * kFrame);
+  }
 };
 
 void AddNews() {
@@ -29,8 +34,10 @@ TEST_P(ShellLooks, EveryScreenOpensWithoutAWarning) {
   SetRussian(GetParam().russian);
   SetNight(GetParam().night);
   Launch({.window_size = GetParam().window});
+  CutOut();
   Capture("licence");
   LaunchAccepted({.window_size = GetParam().window});
+  CutOut();
   for (const char* scene :
        {"FirstScene", "BanknotesScreen", "SettingsLanguageScene", "SettingsAutoRotateScene", "SupportScene",
         "AppInfoScene", "AboutAppScene", "NotificationsScene", "SettingsScene"}) {
@@ -63,10 +70,11 @@ TEST_P(ShellLooks, EveryScreenOpensWithoutAWarning) {
 
 // Each two of orientation, language and night mode meet in all four ways.
 INSTANTIATE_TEST_SUITE_P(, ShellLooks,
-                         testing::Values(Look{"portrait_en_day", {540, 960}, false, false},
-                                         Look{"portrait_ru_night", {480, 1040}, true, true},
-                                         Look{"landscape_ru_day", {960, 540}, true, false},
-                                         Look{"landscape_en_night", {1040, 480}, false, true}),
+                         testing::Values(Look{"small_en_day", {540, 960}, false, false, false},
+                                         Look{"tall_ru_night", {1080, 2340}, true, true, true},
+                                         Look{"wide_en_night", {1600, 1200}, false, true, true},
+                                         Look{"wide_ru_day", {1600, 1200}, true, false, false},
+                                         Look{"landscape_en_day", {960, 540}, false, false, true}),
                          testing::PrintToStringParamName());
 
 }  // namespace
