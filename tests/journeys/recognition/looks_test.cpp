@@ -1,0 +1,52 @@
+// Opens the recognition screens, the side menu and the batch tool in every look, and leaves the pictures in
+// the build's screens/recognition-*.png.
+#include "support/journey.h"
+#include "support/note_frames.h"
+
+namespace valmora {
+namespace {
+
+class RecognitionLooks : public Journey, public testing::WithParamInterface<Look> {
+ protected:
+  void LaunchInLook(HostOptions options) {
+    SetRussian(GetParam().russian);
+    SetNight(GetParam().night);
+    options.window_size = GetParam().window;
+    Launch(options);
+    if (GetParam().cut_out) PressKey(Qt::Key_F4);
+    Step(3 * kFrame);
+  }
+
+  void Capture(const QString& name) { Journey::Capture("recognition", GetParam(), name); }
+};
+
+TEST_P(RecognitionLooks, EachScreenOpensWithoutAWarning) {
+  // The simulated camera brings its note into view after two seconds.
+  LaunchInLook({.first_scene = "PreDetectScreenScene"});
+  ASSERT_EQ(SceneName(), "DetectScene");
+  Capture("detect");
+  ASSERT_TRUE(WaitForScene("DetectResultScene"));
+  Capture("result");
+  Tap("Menu");
+  Step(400ms);
+  Capture("menu");
+
+  const std::string ten = WriteNoteFrame(writable_folder.Path() / "ten.png", "10-2004-2");
+  LaunchInLook({.first_scene = "PreDetectScreenScene", .camera = ten.c_str()});
+  ASSERT_TRUE(WaitUntil([&] { return IsShown("TurnOver"); }));
+  Capture("turn-over");
+
+  LaunchInLook({.first_scene = "BnkCheckerDebugScene"});
+  Tap("Note");
+  Capture("batch");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RecognitionLooks,
+                         testing::Values(Look{"small_en_day", {540, 960}, false, false, false},
+                                         Look{"tall_ru_night", {1080, 2340}, true, true, true},
+                                         Look{"wide_en_night", {1600, 1200}, false, true, true},
+                                         Look{"wide_ru_day", {1600, 1200}, true, false, false}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace valmora
