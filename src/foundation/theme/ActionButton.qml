@@ -40,9 +40,11 @@ Button {
     Caption {
         id: caption
 
+        // A caption that must shrink keeps clear of the button's edges.
         x: Theme.gap + image.room
+        y: Theme.gap / 2
         width: button.width - x - Theme.gap
-        height: button.height
+        height: button.height - Theme.gap
         alignment: Qt.AlignCenter
         color: button.color
         fontWeight: Font.Medium
