@@ -13,8 +13,9 @@ class RecognitionLooks : public Journey, public testing::WithParamInterface<Look
     SetNight(GetParam().night);
     options.window_size = GetParam().window;
     Launch(options);
+    // The screen sees a new cut-out at its next poll of the safe area.
     if (GetParam().cut_out) PressKey(Qt::Key_F4);
-    Step(3 * kFrame);
+    Step(600ms);
   }
 
   void Capture(const QString& name) { Journey::Capture("recognition", GetParam(), name); }

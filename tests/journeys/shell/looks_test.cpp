@@ -10,9 +10,10 @@ class ShellLooks : public ShellJourney, public testing::WithParamInterface<Look>
  protected:
   void Capture(const QString& name) { Journey::Capture("shell", GetParam(), name); }
 
+  // The screens see a new cut-out at their next poll of the safe area.
   void CutOut() {
     if (GetParam().cut_out) PressKey(Qt::Key_F4);
-    Step(3 * kFrame);
+    Step(600ms);
   }
 };
 
