@@ -8,6 +8,7 @@ layout(std140, binding = 0) uniform Uniforms {
     vec4 color;
     vec4 floats;
     vec2 maskScale;
+    mat3 windowFromUv;
 };
 
 void main() {

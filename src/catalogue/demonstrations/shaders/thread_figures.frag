@@ -8,6 +8,7 @@ layout(std140, binding = 0) uniform Uniforms {
     vec4 color;
     vec4 floats;
     vec2 maskScale;
+    mat3 windowFromUv;
 };
 layout(binding = 1) uniform sampler2D mainTex;
 layout(binding = 2) uniform sampler2D maskTex;

@@ -25,7 +25,6 @@ Button {
     RoundWindow {
         objectName: "Canvas"
         dock: Node.Fill
-        fullSize: loupe.width
 
         Node {
             id: copy

@@ -22,8 +22,6 @@ Node {
     RoundWindow {
         id: view
 
-        fullSize: touch.imageMaxSize
-
         RawImage { id: ground; sizeDelta: Qt.point(touch.imageMaxSize, touch.imageMaxSize) }
         RawImage { id: relief; sizeDelta: ground.sizeDelta }
     }

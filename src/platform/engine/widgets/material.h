@@ -40,6 +40,7 @@ class Material : public QObject {
   QVector4D Floats() const { return floats_; }
 
   QString Shader() const;
+  bool HasShaderOfItsOwn() const { return !shader_.isEmpty(); }
 
  signals:
   void changed();

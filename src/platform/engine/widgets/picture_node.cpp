@@ -3,6 +3,8 @@
 #include <QQuickWindow>
 #include <QSGMaterial>
 #include <QSGTexture>
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -16,7 +18,16 @@ struct Uniforms {
   QVector4D color;  // Premultiplied.
   QVector4D floats;
   QVector2D mask_scale;
+  float padding[2];
+  // A 3 by 3 matrix, column by column, each padded to four floats.
+  std::array<float, 12> window_from_uv;
 };
+
+std::array<float, 12> Columns(const QTransform& transform) {
+  return {static_cast<float>(transform.m11()), static_cast<float>(transform.m12()), 0, 0,
+          static_cast<float>(transform.m21()), static_cast<float>(transform.m22()), 0, 0,
+          static_cast<float>(transform.dx()),  static_cast<float>(transform.dy()),  1, 0};
+}
 
 // Images that show the same picture share one texture.
 std::shared_ptr<QSGTexture> TextureOf(QQuickWindow& window, const QImage& picture, bool mipmap) {
@@ -68,7 +79,8 @@ class PictureShader : public QSGMaterialShader {
     Uniforms uniforms = static_cast<PictureMaterial*>(material)->uniforms;
     std::memcpy(uniforms.matrix, state.combinedMatrix().constData(), sizeof uniforms.matrix);
     uniforms.color *= state.opacity();
-    std::memcpy(state.uniformData()->data(), &uniforms, sizeof uniforms);
+    QByteArray& data = *state.uniformData();
+    std::memcpy(data.data(), &uniforms, std::min<std::size_t>(sizeof uniforms, data.size()));
     return true;
   }
 
@@ -92,11 +104,12 @@ PictureNode::PictureNode(const QString& shader) : shader_(shader) {
 }
 
 void PictureNode::Show(QQuickWindow& window, const Material& source, const QColor& color, QSizeF size,
-                       bool mipmap) {
+                       bool mipmap, const QTransform& window_from_uv) {
   auto& drawn = *static_cast<PictureMaterial*>(material());
   drawn.uniforms.color = QVector4D(color.redF(), color.greenF(), color.blueF(), 1) * color.alphaF();
   drawn.uniforms.floats = source.Floats();
   drawn.uniforms.mask_scale = source.MaskScale();
+  drawn.uniforms.window_from_uv = Columns(window_from_uv);
   for (const Material::Slot slot : {Material::MainTex, Material::MaskTex, Material::AlphaTex}) {
     drawn.textures[slot] = TextureOf(window, source.GetTexture(slot), mipmap);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSGGeometryNode>
+#include <QTransform>
 
 #include "platform/engine/widgets/material.h"
 
@@ -14,7 +15,9 @@ class PictureNode : public QSGGeometryNode {
   explicit PictureNode(const QString& shader);
 
   const QString& Shader() const { return shader_; }
-  void Show(QQuickWindow& window, const Material& material, const QColor& color, QSizeF size, bool mipmap);
+  // `window_from_uv` is for the shader "windowed_picture.frag", and goes unused by the others.
+  void Show(QQuickWindow& window, const Material& material, const QColor& color, QSizeF size, bool mipmap,
+            const QTransform& window_from_uv = {});
 
  private:
   QString shader_;

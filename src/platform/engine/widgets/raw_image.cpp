@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/engine/device/screen.h"
 #include "platform/engine/widgets/picture_node.h"
+#include "platform/engine/widgets/round_window.h"
 
 namespace valmora {
 namespace {
@@ -78,12 +79,36 @@ void RawImage::updatePolish() {
   }
 }
 
+void RawImage::FollowRoundWindow() {
+  if (WindowFromPicture() != drawn_window_from_picture_) update();
+}
+
+std::optional<QTransform> RawImage::WindowFromPicture() const {
+  if (material_.HasShaderOfItsOwn()) return std::nullopt;
+  const RoundWindow* round = nullptr;
+  for (QQuickItem* above = parentItem(); above && !round; above = above->parentItem()) {
+    round = qobject_cast<const RoundWindow*>(above);
+  }
+  if (!round || round->width() <= 0 || round->height() <= 0 || width() <= 0 || height() <= 0) {
+    return std::nullopt;
+  }
+  const QPointF origin = round->mapFromItem(this, QPointF(0, 0));
+  const QPointF across = round->mapFromItem(this, QPointF(width(), 0)) - origin;
+  const QPointF down = round->mapFromItem(this, QPointF(0, height())) - origin;
+  const double w = round->width();
+  const double h = round->height();
+  return QTransform(across.x() / w, across.y() / h, down.x() / w, down.y() / h, origin.x() / w,
+                    origin.y() / h);
+}
+
 QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+  drawn_window_from_picture_ = WindowFromPicture();
+  const QString shader = drawn_window_from_picture_ ? "windowed_picture.frag" : material_.Shader();
   std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
-  if (!node || node->Shader() != material_.Shader()) node = std::make_unique<PictureNode>(material_.Shader());
+  if (!node || node->Shader() != shader) node = std::make_unique<PictureNode>(shader);
   // A clear picture keeps its textures, but covers no pixels.
   node->Show(*window(), material_, color_, color_.alpha() == 0 ? QSizeF(0, 0) : size(),
-             mipmap_ && drawing_.isEmpty());
+             mipmap_ && drawing_.isEmpty(), drawn_window_from_picture_.value_or(QTransform()));
   return node.release();
 }
 

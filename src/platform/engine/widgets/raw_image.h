@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QColor>
+#include <QTransform>
+#include <optional>
 
 #include "platform/engine/scene/node.h"
 #include "platform/engine/widgets/material.h"
@@ -40,6 +42,10 @@ class RawImage : public Node {
   // Every image has a material of its own.
   Material* GetMaterial() { return &material_; }
 
+  // Below a RoundWindow, a picture without a shader of its own is cut to the window's circle. Moving within
+  // the window does not redraw the picture by itself; the window calls this every frame.
+  void FollowRoundWindow();
+
  signals:
   void colorChanged();
   void drawingChanged();
@@ -50,7 +56,11 @@ class RawImage : public Node {
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) override;
 
  private:
+  // The window's square, 0 to 1 across it, from the picture's.
+  std::optional<QTransform> WindowFromPicture() const;
+
   Material material_;
+  std::optional<QTransform> drawn_window_from_picture_;
   QString drawing_;
   QColor color_ = Qt::white;
   bool mipmap_ = true;

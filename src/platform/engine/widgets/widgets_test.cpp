@@ -1,3 +1,7 @@
+#include <QQuickWindow>
+#include <QTest>
+
+#include "platform/engine/engine.h"
 #include "platform/engine/widgets/raw_image.h"
 #include "support/stage.h"
 
@@ -18,6 +22,42 @@ TEST_F(Widgets, APictureIsTintedAndCutOutByItsMask) {
   const QImage drawn = Grab();
   EXPECT_EQ(drawn.pixelColor(270, 100), QColor(Qt::blue));
   EXPECT_EQ(drawn.pixelColor(270, 860), QColor(Qt::green));
+}
+
+TEST_F(Widgets, ARoundWindowShowsItsPicturesInItsCircleWhereverTheyMove) {
+  // The window is 450 pixels wide at the middle of the screen, and the picture twice as wide: red, then
+  // green.
+  Show(R"(background: 'blue'
+          RoundWindow { sizeDelta: '1200,1200'
+                        Node { objectName: 'Copy'; RawImage { objectName: 'A'; sizeDelta: '2400,2400' } } })");
+  QImage picture(8, 2, QImage::Format_ARGB32);
+  picture.fill(Qt::red);
+  for (int x = 4; x < 8; ++x)
+    picture.setPixel(x, 0, qRgb(0, 255, 0)), picture.setPixel(x, 1, qRgb(0, 255, 0));
+  Get<RawImage>("A").SetTexture(picture);
+  // A hidden window's grab makes the whole scene graph anew; a shown one's redraws only what has changed.
+  QQuickWindow& window = Engine::Current().Window();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  const auto expect_cut = [this](QColor middle) {
+    const QImage drawn = Grab();
+    EXPECT_EQ(drawn.pixelColor(270, 480), middle);
+    // Inside the square, outside the circle.
+    for (const QPoint corner : {QPoint(55, 265), QPoint(485, 265), QPoint(55, 695), QPoint(485, 695)}) {
+      EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::blue)) << corner.x() << "," << corner.y();
+    }
+    // Darker towards the rim.
+    const int rim = std::max(drawn.pixelColor(68, 480).red(), drawn.pixelColor(68, 480).green());
+    EXPECT_GT(rim, 200);
+    EXPECT_LT(rim, 240);
+  };
+  Get("Copy").SetAnchoredPosition({300, 0});
+  Step();
+  expect_cut(Qt::red);
+  Get("Copy").SetAnchoredPosition({-300, 0});
+  Step();
+  expect_cut(QColor(0, 255, 0));
 }
 
 TEST_F(Widgets, ATapFindsTheLinkUnderIt) {
