@@ -120,9 +120,12 @@ Page {
         ActionHint { id: hint; onClicked: controller.ShowDynamicModeHelps(); onDismissed: helps.Hide() }
     }
 
-    // On a wide screen the marks stand beside the play button, which leaves the height to the note.
+    // On a wide screen the marks stand beside the play button, which leaves the height to the note, and keep
+    // to what the description panel leaves of the width.
     Panel {
-        readonly property real room: Viewport.landscape ? previewBar.width / 2 - 560 : page.width - 2 * Theme.margin
+        readonly property real room: Viewport.landscape
+                                     ? Math.min(previewBar.width / 2 - 560, view.width - previewBar.x - 420 - Theme.gap)
+                                     : page.width - 2 * Theme.margin
         readonly property real above: previewBar.offsetMin.y
 
         dock: Node.BottomCenter
