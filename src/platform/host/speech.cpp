@@ -31,8 +31,10 @@ Speech::~Speech() = default;
 void Speech::Say(const QString& text, const QString& clip, bool russian) {
   Log::Info("Speech: " + text.toStdString());
   if (service_) {
+    // Each call waits for the service's answer, so the language is set only when it changes.
     spd_cancel(service_.get());
-    spd_set_language(service_.get(), russian ? "ru" : "en");
+    if (russian_ != russian && spd_set_language(service_.get(), russian ? "ru" : "en") >= 0)
+      russian_ = russian;
     if (spd_say(service_.get(), SPD_MESSAGE, text.toUtf8()) >= 0) return;
     GiveUpService("It has stopped answering.");
   }

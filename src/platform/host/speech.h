@@ -24,6 +24,7 @@ class Speech {
   void GiveUpService(const std::string& reason);
 
   std::unique_ptr<SPDConnection, void (*)(SPDConnection*)> service_;
+  std::optional<bool> russian_;  // the language last set on the service
   std::optional<AudioSource> stand_in_;
 };
 
