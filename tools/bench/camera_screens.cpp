@@ -8,6 +8,7 @@
 #include "bench/installation.h"
 #include "platform/tracker/view/camera_view.h"
 #include "recognition/screens/screen_reader/accessibility_scenes.h"
+#include "support/speech_service.h"
 
 namespace valmora {
 namespace {
@@ -27,9 +28,11 @@ void TrackerReadyAfterSceneOpens(benchmark::State& state) {
 }
 BENCHMARK(TrackerReadyAfterSceneOpens)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Until the speech service, or the packaged clip in its place, has been given the words.
+// Until a speech service of its own, or the packaged clip in its place, has been given the words.
 void FoundNoteToSpeech(benchmark::State& state) {
   if (!HasDisplay(state)) return;
+  SpeechService service;
+  state.counters["service"] = service.Start() ? 1 : 0;
   Installation installation({.screen_reader = true});
   auto& scene = installation.phone.The<AccessibilityDetectSceneController>();
   bool odd = false;

@@ -1,11 +1,10 @@
-#include <QFile>
-#include <QProcess>
 #include <csignal>
 
 #include "platform/host/speech.h"
 #include "recognition/screens/screen_reader/accessibility_scenes.h"
 #include "support/journey.h"
 #include "support/note_frames.h"
+#include "support/speech_service.h"
 
 namespace valmora {
 namespace {
@@ -13,37 +12,13 @@ namespace {
 // Each test has a private address for the speech service, where nothing listens until it is started.
 class ScreenReaderMode : public Journey {
  protected:
-  ScreenReaderMode() { qputenv("SPEECHD_ADDRESS", "unix_socket:" + Path("socket").toUtf8()); }
-
-  void TearDown() override {
-    Journey::TearDown();
-    service_.terminate();
-    service_.waitForFinished();
-  }
-
   void StartSpeechService() {
-    WriteFile(Path("speechd.conf").toStdString(),
-              "AudioOutputMethod \"libao\"\nAddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n");
-    WriteFile(Path(".libao").toStdString(), "default_driver=null\n");
-    service_.setEnvironment({"HOME=" + Path(""), "XDG_RUNTIME_DIR=" + Path("")});
-    service_.setStandardOutputFile(QProcess::nullDevice());
-    service_.setStandardErrorFile(QProcess::nullDevice());
-    service_.start("speech-dispatcher",
-                   {"--run-single", "--timeout", "60", "--log-level", "5", "--log-dir", Path(""),
-                    "--config-dir", Path(""), "--pid-file", Path("pid"), "--communication-method",
-                    "unix_socket", "--socket-path", Path("socket")});
+    ASSERT_TRUE(service_.Start());
     PowerOn({}, [] { return false; });
-    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(Path("socket")); }, 20s));
   }
 
-  void SignalService(int signal) const { kill(static_cast<pid_t>(service_.processId()), signal); }
-
-  bool ServiceHeard(const char* words) const {
-    QFile record(Path("speech-dispatcher.log"));
-    return record.open(QIODevice::ReadOnly) && record.readAll().contains(words);
-  }
-
-  QString Path(const char* name) const { return QString::fromStdString(folder_.Path() / name); }
+  void SignalService(int signal) const { service_.Signal(signal); }
+  bool ServiceHeard(const char* words) const { return service_.Heard(words); }
 
   void LaunchWithNote(const char* note, const simulator::Pose& pose) {
     Launch(
@@ -52,8 +27,8 @@ class ScreenReaderMode : public Journey {
   }
 
  private:
+  SpeechService service_;
   TemporaryFolder folder_;
-  QProcess service_;
 };
 
 TEST_F(ScreenReaderMode, HalfANoteAtAnyRollIsSpokenByTheService) {
