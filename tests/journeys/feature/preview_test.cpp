@@ -1,4 +1,5 @@
 // The feature screen in preview mode.
+#include "catalogue/demonstrations/demonstration_builder.h"
 #include "catalogue/feature/sign_rules.h"
 #include "feature_journey.h"
 
@@ -115,6 +116,24 @@ TEST_F(Preview, ButtonsSwipesAndMarksGoRoundTheGroup) {
   EXPECT_EQ(ShownId(), ids.front());
   PressBack();
   EXPECT_EQ(SceneName(), "AllSignsScreen");
+}
+
+TEST_F(Preview, TheMagnifierMovesWithinASideAndIsMadeAnewForTheOther) {
+  Visit(LoupeMode);
+  Step(2s);
+  const QPointer<LoupeScript> first = FindLoupe(Get("BanknoteElements"));
+  ASSERT_TRUE(first);
+  const QString side = DataTransferer::TransferObject.Side;
+  Tap("Next");
+  Step(2s);
+  ASSERT_EQ(DataTransferer::TransferObject.Side, side) << "the group must have two features on a side";
+  EXPECT_EQ(FindLoupe(Get("BanknoteElements")), first);
+  for (int step = 0; step < 10 && DataTransferer::TransferObject.Side == side; ++step) {
+    Tap("Next");
+    Step(2s);
+  }
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(FindLoupe(Get("BanknoteElements")));
 }
 
 TEST_F(Preview, TheDescriptionIsReadAndHeard) {
