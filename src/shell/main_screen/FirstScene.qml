@@ -8,6 +8,15 @@ Page {
 
     orthographicSize: 800
 
+    // In portrait the caption grows up from 30 units above its area's foot towards the wordmark, which a
+    // tall status bar pushes down. On a squarer screen the caption, and then the wordmark, get smaller
+    // rather than run into each other. This is the room that the wordmark leaves below it, beside that
+    // much of caption.
+    function nameRoom(caption: real): real {
+        const foot = captionArea.parent.y + captionArea.y + captionArea.height - 30;
+        return foot - caption - Theme.gap / 2 - (name.parent.y + name.y);
+    }
+
     CloseApp {}
     FirstSceneController {
         id: controller
@@ -97,7 +106,13 @@ Page {
         dock: Node.Fill
 
         StatusBarUiMover { isTopMargin: true; addStatusBarValue: Viewport.landscape ? -50 : 0 }
-        Wordmark { id: name }
+        Wordmark {
+            id: name
+
+            objectName: "AppName"
+            transformOrigin: Item.Top
+            scale: Viewport.landscape ? 1 : Math.max(0.5, Math.min(1, page.nameRoom(1.2 * caption.fontSize) / height))
+        }
     }
     // Of one width on every screen, which keeps the caption clear of the buttons in landscape.
     Node {
@@ -115,7 +130,7 @@ Page {
 
                 objectName: "NoteCaption"
                 color: "white"
-                fontSize: Viewport.landscape ? 64 : 88
+                fontSize: Viewport.landscape ? 64 : Math.max(64, Math.min(88, Math.floor(page.nameRoom(90) / 1.2)))
                 fontWeight: Font.Medium
             }
         }

@@ -54,6 +54,19 @@ TEST_F(MainScreen, ItsButtonsStayOnASquarerScreen) {
   }
 }
 
+TEST_F(MainScreen, TheCaptionStaysClearOfTheNameBelowATallStatusBar) {
+  for (const QSize size : {QSize(540, 960), QSize(1200, 1600)}) {
+    LaunchAccepted({.window_size = size});
+    PressKey(Qt::Key_F4);
+    Step(600ms);
+    const Node& name = Get("AppName");
+    const Label& caption = Get<Label>("NoteCaption");
+    EXPECT_LT(name.mapToScene({0, name.height()}).y(),
+              caption.mapToScene({0, caption.height() - caption.implicitHeight()}).y())
+        << size.width() << "x" << size.height();
+  }
+}
+
 TEST_F(MainScreen, OnlyATapOnTheFrontNoteOpensIt) {
   ReplaceByEmptyScene("AllSignsScreen");
   // A pixel a frame meets the drag threshold exactly, and never passes it.
