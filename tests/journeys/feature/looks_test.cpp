@@ -35,14 +35,15 @@ TEST_P(FeatureLooks, EachKindOfShowInItsStates) {
     Step(400ms);
   }
   Visit(SecurityThread4DModeWithImage);
+  const auto bounds = [this](const char* path) { return Get(path).mapRectToScene(Get(path).boundingRect()); };
   Tap("Button [Description]");
   Step(1s);
   Capture("text");
+  EXPECT_FALSE(bounds("TextBlock").intersects(bounds("SignName"))) << "the text must stay below the name";
   Tap("Button [Description]");
   Tap("SignName");
   Step(1s);
   Capture("description");
-  const auto bounds = [this](const char* path) { return Get(path).mapRectToScene(Get(path).boundingRect()); };
   EXPECT_FALSE(bounds("Marks").intersects(bounds("DescriptionPanel"))) << "the marks must stay in view";
   Tap("CloseDescription");
   Step(600ms);
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(, FeatureLooks,
                                          Look{"tall_ru_night", {1080, 2340}, true, true, true},
                                          Look{"tall_en_day", {1080, 2340}, false, false, false},
                                          Look{"wide_en_night", {1600, 1200}, false, true, true},
-                                         Look{"wide_ru_day", {1600, 1200}, true, false, false}),
+                                         Look{"wide_ru_day", {1600, 1200}, true, false, false},
+                                         Look{"phone_ru_day", {2340, 1080}, true, false, true}),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -12,6 +12,8 @@ Node {
     property alias pauseButton: pause
     property alias tryButton: tryIt
     readonly property Animator invitationAnimator: invitationAnimator
+    // How far down from the bar's top the page shows things that the description must keep clear of.
+    property real textTop: 0
 
     // In landscape there is no band behind it, so it brings its own.
     component Tool: Button {
@@ -74,8 +76,11 @@ Node {
     SignTextBlock {
         id: block
 
+        readonly property real lift: Viewport.landscape ? 440 : 500
+
         dock: Viewport.landscape ? Node.BottomLeft : Node.BottomCenter
-        anchoredPosition: Viewport.landscape ? Qt.point(200, 440) : Qt.point(0, 500)
+        anchoredPosition: Qt.point(Viewport.landscape ? 200 : 0, lift)
+        room: bar.height - lift - bar.textTop
         text: bar.screen.signDescription
     }
     Tool {

@@ -9,8 +9,10 @@ Node {
     property alias text: words.text
     property real shown: 0
     readonly property real breadth: Viewport.landscape ? 860 : 1312
+    // The height that the screen leaves it above its lower edge.
+    property real room: Number.POSITIVE_INFINITY
 
-    sizeDelta: Qt.point(breadth, Math.min(words.height + 96, Viewport.landscape ? 700 : 520))
+    sizeDelta: Qt.point(breadth, Math.min(words.height + 96, Viewport.landscape ? 700 : 520, room))
 
     Animator {
         Clip {

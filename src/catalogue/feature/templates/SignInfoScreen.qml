@@ -146,7 +146,13 @@ Page {
             LayoutGroup { vertical: false; leftPadding: 12; rightPadding: 12 }
         }
     }
-    PreviewBar { id: previewBar; screen: controller; active: page.hasSign }
+    PreviewBar {
+        id: previewBar
+
+        screen: controller
+        active: page.hasSign
+        textTop: name.parent.y + name.y + name.height + Theme.gap
+    }
     Node {
         id: dynamicBottom
 
