@@ -1,5 +1,7 @@
 #include "platform/engine/engine.h"
 
+#include <malloc.h>
+
 #include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -75,6 +77,10 @@ struct Engine::State {
 };
 
 void Engine::PrepareProcess() {
+  // Pictures are decoded, and photos analysed, on other threads and freed on this one. With an arena for each
+  // thread, the allocator kept about ten megabytes free at the top of each, which trimming does not return:
+  // 150 MB over the feature screens. Sharing one arena cost no measurable speed.
+  mallopt(M_ARENA_MAX, 1);
   // Drawing on the main thread leaves the animation clock to the engine.
   qputenv("QSG_RENDER_LOOP", "basic");
   // The canvas scales itself, so screen positions can be plain pixels.
