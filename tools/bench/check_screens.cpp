@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <vector>
 
 #include "bench/installation.h"
 #include "bench/memory.h"
@@ -35,6 +37,25 @@ std::optional<double> RunCheck(Installation& installation) {
   return static_cast<double>(stopwatch.nsecsElapsed()) / 1e9;
 }
 
+// What the process holds after each check. Some megabytes of the last check may still be alive, so growth is
+// told by the least of the last five against the least of the first five.
+struct HeldAfterChecks {
+  void Add() {
+    peak = std::max(peak, MemoryStatus("VmHWM:"));
+    resident.push_back(ResidentAfterResettingPeak());
+    heap.push_back(HeapInUse());
+  }
+  static double Growth(const std::vector<double>& held) {
+    constexpr std::ptrdiff_t kEnds = 5;
+    return *std::min_element(held.end() - kEnds, held.end()) -
+           *std::min_element(held.begin(), held.begin() + kEnds);
+  }
+
+  double peak = 0;
+  std::vector<double> resident;
+  std::vector<double> heap;
+};
+
 void SecondPhotoToVerdict(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   const MutedOutput muted;
@@ -42,17 +63,17 @@ void SecondPhotoToVerdict(benchmark::State& state) {
   Preferences::SetInt(SettingKeys::kSignCheckHelpsHide, 1);
   ResidentAfterResettingPeak();
   RunCheck(installation);
-  const double first_peak = MemoryStatus("VmHWM:");
-  const double after_first = ResidentAfterResettingPeak();
-  const double heap_after_first = HeapInUse();
+  HeldAfterChecks held;
+  held.Add();
   for (auto _ : state) {
     const std::optional<double> seconds = RunCheck(installation);
     if (!seconds) return state.SkipWithError("the note did not read Original");
     state.SetIterationTime(*seconds);
+    held.Add();
   }
-  state.counters["peak_MB"] = std::max(first_peak, MemoryStatus("VmHWM:"));
-  state.counters["heap_growth_MB"] = HeapInUse() - heap_after_first;
-  state.counters["resident_growth_MB"] = ResidentAfterResettingPeak() - after_first;
+  state.counters["peak_MB"] = held.peak;
+  state.counters["heap_growth_MB"] = HeldAfterChecks::Growth(held.heap);
+  state.counters["resident_growth_MB"] = HeldAfterChecks::Growth(held.resident);
   state.SetLabel("target: 700 ms, peak 650 MB, no growth");
 }
 BENCHMARK(SecondPhotoToVerdict)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
