@@ -34,8 +34,13 @@ TEST_P(FeatureLooks, EachKindOfShowInItsStates) {
     Tap("EndTrying");
     Step(400ms);
   }
-  Visit(SecurityThread4DModeWithImage);
   const auto bounds = [this](const char* path) { return Get(path).mapRectToScene(Get(path).boundingRect()); };
+  Visit(SecurityThread4DModeWithImage);
+  Step(10500ms);
+  Capture("invitation");
+  EXPECT_FALSE(bounds("Invitation").intersects(bounds("Marks")))
+      << "the invitation must leave the marks clear";
+  Visit(SecurityThread4DModeWithImage);
   Tap("Button [Description]");
   Step(1s);
   Capture("text");

@@ -116,7 +116,8 @@ Node {
 
         objectName: "Invitation"
         dock: Node.BottomRight
-        anchoredPosition: Qt.point(-Theme.gap, 290 + lift)
+        // Above the button, and in portrait also above the row of marks that runs across the screen there.
+        anchoredPosition: Qt.point(-Theme.gap, (Viewport.landscape ? 290 : 270 + 150 + 3 * Theme.gap) + lift)
         sizeDelta: "580,150"
         active: opacity > 0
         opacity: 0
