@@ -54,12 +54,24 @@ void PushClient::Subscribe(std::vector<std::string> topics) {
 
   const auto deliver = [this, token](PushMessage message) {
     message.To = token;
-    QMetaObject::invokeMethod(
-        this, [this, message] { emit MessageReceived(message); }, Qt::QueuedConnection);
+    {
+      const std::scoped_lock lock(received_mutex_);
+      received_.push_back(std::move(message));
+    }
+    QMetaObject::invokeMethod(this, "HandOverReceived", Qt::QueuedConnection);
   };
   subscription_.reset();
   subscription_ =
       std::make_unique<MqttSubscription>(*broker_, token.toStdString(), std::move(topics), deliver);
+}
+
+void PushClient::HandOverReceived() {
+  std::deque<PushMessage> received;
+  {
+    const std::scoped_lock lock(received_mutex_);
+    received.swap(received_);
+  }
+  for (const PushMessage& message : received) emit MessageReceived(message);
 }
 
 }  // namespace valmora

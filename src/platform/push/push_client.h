@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,15 @@ class PushClient : public QObject {
   void MessageReceived(const valmora::PushMessage& message);
 
  private:
+  // Emits what the subscription's thread has received, on the main thread.
+  Q_INVOKABLE void HandOverReceived();
+
   std::optional<BrokerAddress> broker_;
-  std::unique_ptr<MqttSubscription> subscription_;
+  // Messages cross to the main thread under a lock of ours. Qt's event queue would carry them safely too, but
+  // behind a lock that ThreadSanitizer cannot see.
+  std::mutex received_mutex_;
+  std::deque<PushMessage> received_;
+  std::unique_ptr<MqttSubscription> subscription_;  // last, so that its thread ends first
 };
 
 }  // namespace valmora
