@@ -103,7 +103,7 @@ TEST_F(Push, BeyondLoopbackOnlyATrustedBrokerOfThatNameIsAccepted) {
         "openssl req -x509 -newkey ed25519 -nodes -subj /CN=broker -addext subjectAltName=IP:{0} "
         "-keyout {1} -out {2}",
         certified_address, key, certificate);
-    EXPECT_EQ(QProcess::execute("sh", {"-c", command.c_str()}), 0);
+    EXPECT_EQ(RunToEnd("sh", {"-c", command}), 0);
     qputenv("SSL_CERT_FILE", trusted ? certificate.c_str() : "/dev/null");
     const TestBroker broker(Format("keyfile {0}\ncertfile {1}", key, certificate));
     const int lines_before = log_.Count("Push:");

@@ -35,28 +35,23 @@ TestBroker::TestBroker(const std::string& listener_settings) : address_{"127.0.0
 }
 
 void TestBroker::Start() {
-  process_.start("/usr/sbin/mosquitto", {"-c", QString::fromStdString(folder_.Path() / "broker.conf")});
-  QByteArray output;
+  process_.emplace("/usr/sbin/mosquitto", std::vector<std::string>{"-c", folder_.Path() / "broker.conf"});
+  std::string output;
   const bool running =
-      WaitUntil([&] { return (output += process_.readAllStandardError()).contains(" running\n"); });
-  if (!running) throw std::runtime_error("The broker did not start: " + output.toStdString());
+      WaitUntil([&] { return (output += process_->ReadError()).find(" running\n") != std::string::npos; });
+  if (!running) throw std::runtime_error("The broker did not start: " + output);
 }
 
-void TestBroker::Kill() {
-  process_.kill();
-  process_.waitForFinished();
-}
+void TestBroker::Kill() { process_.reset(); }
 
 void TestBroker::Publish(const QString& topic, const QByteArray& payload, bool retained) const {
-  QStringList arguments{
-      "-h", address_.host.c_str(), "-p", QString::number(address_.port), "-q", "1", "-t", topic, "-s"};
-  if (retained) arguments << "-r";
-  QProcess publisher;
-  publisher.start("mosquitto_pub", arguments);
-  publisher.write(payload);
-  publisher.closeWriteChannel();
-  if (!publisher.waitForFinished() || publisher.exitCode() != 0)
-    throw std::runtime_error("mosquitto_pub failed");
+  std::vector<std::string> arguments{
+      "-h", address_.host, "-p", std::to_string(address_.port), "-q", "1", "-t", topic.toStdString(), "-s"};
+  if (retained) arguments.emplace_back("-r");
+  ChildProcess publisher("mosquitto_pub", arguments);
+  publisher.Write(payload.toStdString());
+  publisher.CloseInput();
+  if (publisher.Wait() != 0) throw std::runtime_error("mosquitto_pub failed");
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {

@@ -1,10 +1,13 @@
 // A real Mosquitto broker on a free loopback port, for tests.
 #pragma once
 
-#include <QProcess>
+#include <QByteArray>
+#include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/push/broker_address.h"
+#include "support/child_process.h"
 #include "support/fixtures.h"
 
 namespace valmora {
@@ -26,7 +29,7 @@ class TestBroker {
  private:
   TemporaryFolder folder_;
   BrokerAddress address_;
-  QProcess process_;
+  std::optional<ChildProcess> process_;
 };
 
 // Handles events until `condition` holds; false when it still does not after ten seconds.
