@@ -21,9 +21,12 @@ AbstractLabel {
     Text {
         id: drawn
 
+        // What "height" comes to. Qt 6.4 leaks each binding that reads a property whose own binding resets it.
+        readonly property real shownHeight: label.shrink ? label.height : implicitHeight
+
         width: label.width
         height: label.shrink ? label.height : undefined
-        y: label.alignment & Qt.AlignVCenter ? (label.height - height) / 2 : label.alignment & Qt.AlignBottom ? label.height - height : 0
+        y: label.alignment & Qt.AlignVCenter ? (label.height - shownHeight) / 2 : label.alignment & Qt.AlignBottom ? label.height - shownHeight : 0
         text: label.markup
         textFormat: label.rich ? Text.RichText : Text.PlainText
         color: label.color
