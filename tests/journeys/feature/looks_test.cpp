@@ -42,6 +42,12 @@ TEST_P(FeatureLooks, EachKindOfShowInItsStates) {
       << "the invitation must leave the marks clear";
   Visit(SecurityThread4DModeWithImage);
   Tap("Button [Description]");
+  Step(10500ms);
+  Capture("invitation-text");
+  EXPECT_FALSE(bounds("Invitation").intersects(bounds("TextBlock")))
+      << "the invitation must leave the text clear";
+  Visit(SecurityThread4DModeWithImage);
+  Tap("Button [Description]");
   Step(1s);
   Capture("text");
   EXPECT_FALSE(bounds("TextBlock").intersects(bounds("SignName"))) << "the text must stay below the name";

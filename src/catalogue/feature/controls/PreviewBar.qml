@@ -116,8 +116,11 @@ Node {
 
         objectName: "Invitation"
         dock: Node.BottomRight
-        // Above the button, and in portrait also above the row of marks that runs across the screen there.
-        anchoredPosition: Qt.point(-Theme.gap, (Viewport.landscape ? 290 : 270 + 150 + 3 * Theme.gap) + lift)
+        // Above the button. In portrait the row of marks runs across the screen there, and the description
+        // card above it when shown, so it stands above them.
+        readonly property real floor: Math.max(270 + 150 + Theme.gap, block.shown > 0 ? block.lift + block.height : 0)
+
+        anchoredPosition: Qt.point(-Theme.gap, (Viewport.landscape ? 290 : floor + 2 * Theme.gap) + lift)
         sizeDelta: "580,150"
         active: opacity > 0
         opacity: 0
