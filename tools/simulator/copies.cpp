@@ -14,10 +14,7 @@ constexpr double kMmPerInch = 25.4;
 cv::Mat Scanned(const cv::Mat& picture, double pixels_per_mm, Random& random) {
   cv::Mat scan = picture.clone();
   Blur(scan, random.In({0.035, 0.09}) * pixels_per_mm);
-  const double saturation = random.In({0.75, 1.2});
-  const cv::Scalar gain = random.Colour({0.94, 1.06}, 0.04);
-  const cv::Matx33d mix = cv::Matx33d::eye() * saturation + cv::Matx33d::all((1 - saturation) / 3);
-  cv::transform(scan, scan, cv::Matx33d::diag({gain[0], gain[1], gain[2]}) * mix);
+  TakeDeviceColours(scan, random);
   return scan;
 }
 
@@ -151,10 +148,21 @@ cv::Mat CopyOf(const cv::Mat& picture, double pixels_per_mm, CopyKind kind, Seed
   Random random(seed, 200);
   const cv::Mat scan = Scanned(picture, pixels_per_mm, random);
   cv::Mat copy = kDevices[static_cast<size_t>(kind)].reproduce(scan, pixels_per_mm, random);
+  TakeDeviceLevels(copy, random);
+  return copy;
+}
+
+void TakeDeviceColours(cv::Mat& picture, Random& random) {
+  const double saturation = random.In({0.75, 1.2});
+  const cv::Scalar gain = random.Colour({0.94, 1.06}, 0.04);
+  const cv::Matx33d mix = cv::Matx33d::eye() * saturation + cv::Matx33d::all((1 - saturation) / 3);
+  cv::transform(picture, picture, cv::Matx33d::diag({gain[0], gain[1], gain[2]}) * mix);
+}
+
+void TakeDeviceLevels(cv::Mat& picture, Random& random) {
   // No device reaches the black of the ink or the white of the light.
   const double black = random.In({5, 30});
-  copy.convertTo(copy, -1, (random.In({238, 255}) - black) / 255, black);
-  return copy;
+  picture.convertTo(picture, -1, (random.In({238, 255}) - black) / 255, black);
 }
 
 }  // namespace valmora::simulator

@@ -20,4 +20,9 @@ std::string_view NameOf(CopyKind kind);
 // resolution, raster and colours. Rasters show from about 15 pixels a millimetre.
 cv::Mat CopyOf(const cv::Mat& picture, double pixels_per_mm, CopyKind kind, Seed seed);
 
+// The colours of some device, which every copy shows: saturation and gains, then the black of its ink and the
+// white of its paper or light. `picture` is 8-bit BGR.
+void TakeDeviceColours(cv::Mat& picture, Random& random);
+void TakeDeviceLevels(cv::Mat& picture, Random& random);
+
 }  // namespace valmora::simulator

@@ -66,27 +66,59 @@ void Posterise(cv::Mat& picture, int levels) {
   picture.convertTo(picture, -1, 255.0 / (levels - 1));
 }
 
-// The faults of no device in particular. A copy that has no grain or raster is at least clearly soft.
-cv::Mat Degraded(const cv::Mat& picture, double pixels_per_mm, Random& random) {
-  const bool textured = random.Chance(0.55);
+// How far the faults of no device in particular go. A copy that has no grain or raster is at least clearly
+// soft.
+struct Faults {
+  double textured_share;
+  double most_dots_per_inch;  // Of a textured copy that is resampled.
+  double finest_raster;       // In millimetres.
+  double finest_grain;        // In millimetres.
+  double faintest_texture;    // Depth of a raster or spread of a grain, in grey levels.
+  double device_colours_chance;
+};
+
+// Clearly spoilt: what a detector of a few small windows can learn to refuse.
+constexpr Faults kClearFaults{.textured_share = 0.55,
+                              .most_dots_per_inch = 400,
+                              .finest_raster = 0.13,
+                              .finest_grain = 0.04,
+                              .faintest_texture = 20,
+                              .device_colours_chance = 0};
+// Also as sharp as a good scan, with a texture as fine or as faint as a good device leaves it, and in the
+// colours of some device.
+constexpr Faults kSubtleFaults{.textured_share = 0.6,
+                               .most_dots_per_inch = 600,
+                               .finest_raster = 0.04,
+                               .finest_grain = 0.03,
+                               .faintest_texture = 10,
+                               .device_colours_chance = 0.7};
+
+cv::Mat Degraded(const cv::Mat& picture, double pixels_per_mm, const Faults& faults, Random& random) {
+  constexpr double kCoarsestRaster = 0.4;  // In millimetres.
+  const bool textured = random.Chance(faults.textured_share);
   cv::Mat copy = picture.clone();
   if (random.Chance(0.5)) {
-    const double dots_per_inch = textured ? random.In({75, 400}) : random.In({60, 200});
+    const double dots_per_inch = textured ? random.In({75, faults.most_dots_per_inch}) : random.In({60, 200});
     copy = Resampled(copy, dots_per_inch / kMmPerInch / pixels_per_mm, random);
   } else {
     const double sigma = textured ? random.In({0.02, 0.14}) : 0.08 * std::exp(random.UpTo(1.2));
     simulator::Blur(copy, sigma * pixels_per_mm);
   }
   if (textured && random.Chance(0.5)) {
-    const double period = random.In({0.13, 0.4}) * pixels_per_mm;
-    AddRaster(copy, period, random.In({20, 70}), random);
+    const double period =
+        faults.finest_raster * std::exp(random.UpTo(std::log(kCoarsestRaster / faults.finest_raster)));
+    AddRaster(copy, period * pixels_per_mm, random.In({faults.faintest_texture, 70}), random);
   } else if (textured) {
-    const double size = random.In({0.04, 0.12}) * pixels_per_mm;
-    AddGrain(copy, size, random.In({20, 60}), random);
+    const double size = random.In({faults.finest_grain, 0.12}) * pixels_per_mm;
+    AddGrain(copy, size, random.In({faults.faintest_texture, 60}), random);
   }
   if (random.Chance(0.15)) Posterise(copy, 2 + random.Index(7));
   const double contrast = random.In({0.75, 1.1});
   copy.convertTo(copy, -1, contrast, 140 * (1 - contrast));
+  if (random.Chance(faults.device_colours_chance)) {
+    simulator::TakeDeviceColours(copy, random);
+    simulator::TakeDeviceLevels(copy, random);
+  }
   return copy;
 }
 
@@ -99,10 +131,10 @@ cv::Mat InGrey(const cv::Mat& picture, Random& random) {
   return grey;
 }
 
-cv::Mat AnyCopy(const cv::Mat& picture, double pixels_per_mm, Random& random) {
+cv::Mat AnyCopy(const cv::Mat& picture, double pixels_per_mm, const Faults& faults, Random& random) {
   using enum simulator::CopyKind;
   constexpr std::array kKinds{Grey, ColourLaser, Screen};
-  if (random.Chance(0.55)) return Degraded(picture, pixels_per_mm, random);
+  if (random.Chance(0.55)) return Degraded(picture, pixels_per_mm, faults, random);
   const simulator::CopyKind kind = kKinds[random.Index(std::ssize(kKinds))];
   return CopyOf(picture, pixels_per_mm, kind, random.NextSeed());
 }
@@ -115,7 +147,8 @@ CloseUps::CloseUps(const specimens::NoteSide& note)
 
 cv::Mat CloseUps::Take(const Placement& placement, Subject subject, simulator::Seed seed) const {
   Random random(seed);
-  const int choices = subject == Subject::Copy ? kFinePictures : static_cast<int>(pictures_.size());
+  const bool is_copy = subject == Subject::Copy || subject == Subject::SubtleCopy;
+  const int choices = is_copy ? kFinePictures : static_cast<int>(pictures_.size());
   const cv::Mat& picture = pictures_[pictures_.size() - 1 - random.Index(choices)];
   const cv::Size2f size = picture.size();
 
@@ -142,7 +175,10 @@ cv::Mat CloseUps::Take(const Placement& placement, Subject subject, simulator::S
                              .region = region};
 
   cv::Mat print = picture(patch);
-  if (subject == Subject::Copy) print = AnyCopy(print, size.width / note_size_.width, random);
+  if (is_copy) {
+    const Faults& faults = subject == Subject::Copy ? kClearFaults : kSubtleFaults;
+    print = AnyCopy(print, size.width / note_size_.width, faults, random);
+  }
   if (subject == Subject::FlawlessGrey) print = InGrey(print, random);
   if (subject == Subject::OtherPrint) {
     print =

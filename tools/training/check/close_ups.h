@@ -19,7 +19,10 @@ struct Placement {
 // kind of copy that it has never seen.
 enum class Subject {
   Genuine,
-  Copy,
+  Copy,  // By a copier, a printer or a screen, or clearly spoilt in a way of no device in particular.
+  // The same, or as sharp as a good scan and with as fine or faint a texture as a good device leaves. The
+  // networks learn from these; they would teach a detector of micro-elements to count copies.
+  SubtleCopy,
   FlawlessGrey,
   OtherPrint,
 };

@@ -62,7 +62,7 @@ Sample SampleOf(const CloseUps& close_ups, const Fields& fields, const TextureKe
   simulator::Random random(seed, 1);
   const double choice = random.UpTo(1);
   const Subject subject = choice < 0.45  ? Subject::Genuine
-                          : choice < 0.9 ? Subject::Copy
+                          : choice < 0.9 ? Subject::SubtleCopy
                                          : Subject::OtherPrint;
   const auto error = [&] {
     return cv::Point(cv::Point2d{random.Within(kFieldError), random.Within(kFieldError)});
@@ -118,7 +118,7 @@ void TrainCheckNetworks(int value, const std::filesystem::path& folder) {
   });
   Train(samples, &Sample::atoms, {.ignored = std::vector(15, false), .pass_share = 0.98},
         folder / keys.wave_atom_file);
-  Train(samples, &Sample::pattern, {.ignored = EllipseInputs(), .pass_share = 0.96},
+  Train(samples, &Sample::pattern, {.ignored = EllipseInputs(), .pass_share = 0.93},
         folder / keys.pattern_file);
 }
 
