@@ -55,3 +55,15 @@ void WriteFile(const std::filesystem::path& path, std::string_view content) {
 // OpenCV's picture codecs register GDAL's drivers once, on one thread, which takes two locks in both orders.
 extern "C" const char* __tsan_default_suppressions() { return "deadlock:libgdal.so\n"; }
 #endif
+
+#ifdef __SANITIZE_ADDRESS__
+// What libraries keep to the end of the process. A bare Qt Quick program on Xvfb loses the first two too.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"  // its configuration, which only FcFini frees, and Qt never calls it
+         "leak:libdbus-1.so\n"      // a read buffer of the bus connection that Qt's D-Bus thread serves
+         "leak:libXext.so\n"        // Mesa's view of the display, freed when it closes, which Qt never does
+         "leak:swrast_dri.so\n"     // and the state of its renderer for that display
+         "leak:vorbis_info_init\n"  // libsndfile's Vorbis state when it refuses a truncated clip
+         "leak:g_malloc\n";         // a text that spd_open2 copies and drops; GLib shows no caller
+}
+#endif

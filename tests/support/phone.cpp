@@ -9,9 +9,6 @@
 #include "platform/engine/widgets/label.h"
 #include "support/fixtures.h"
 
-// Qt is left running at the end, and LeakSanitizer would report what it, D-Bus and Fontconfig still hold.
-extern "C" int __lsan_is_turned_off() { return 1; }
-
 namespace valmora {
 namespace {
 

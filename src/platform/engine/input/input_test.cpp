@@ -1,5 +1,6 @@
 #include <QQuickWindow>
 #include <QTest>
+#include <memory>
 
 #include "platform/engine/input/gestures.h"
 #include "support/stage.h"
@@ -37,12 +38,12 @@ TEST_F(Fingers, TwoFingersAndTheWheelPinch) {
                                     [&](const ZoomInfo& zoom) { stretch -= zoom.distance_change; });
 
   QWindow* window = &Engine::Current().Window();
-  QPointingDevice* glass = QTest::createTouchDevice();
-  QTest::touchEvent(window, glass).press(0, {200, 500}).press(1, {300, 500});
+  const std::unique_ptr<QPointingDevice> glass(QTest::createTouchDevice());
+  QTest::touchEvent(window, glass.get()).press(0, {200, 500}).press(1, {300, 500});
   Step();
-  QTest::touchEvent(window, glass).move(0, {150, 500}).move(1, {330, 500});
+  QTest::touchEvent(window, glass.get()).move(0, {150, 500}).move(1, {330, 500});
   Step();
-  QTest::touchEvent(window, glass).release(0, {150, 500}).release(1, {330, 500});
+  QTest::touchEvent(window, glass.get()).release(0, {150, 500}).release(1, {330, 500});
   Step();
   EXPECT_NEAR(stretch, 80, 0.01);
 
