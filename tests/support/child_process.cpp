@@ -26,20 +26,35 @@ void Close(int& descriptor) {
   descriptor = -1;
 }
 
+std::vector<char*> Lines(const std::vector<std::string>& texts) {
+  std::vector<char*> lines;
+  for (const std::string& text : texts) lines.push_back(const_cast<char*>(text.c_str()));
+  lines.push_back(nullptr);
+  return lines;
+}
+
 }  // namespace
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments) {
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment, Output output) {
   Pipe input;
   Pipe error;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input.ends[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, error.ends[1], STDERR_FILENO);
+  if (output == Output::KeepError) {
+    posix_spawn_file_actions_adddup2(&actions, error.ends[1], STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  }
 
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  const int failure = posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+  std::vector<std::string> command{program};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  const std::vector<char*> argv = Lines(command);
+  const std::vector<char*> envp = Lines(environment);
+  const int failure = posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv.data(),
+                                   environment.empty() ? environ : envp.data());
   posix_spawn_file_actions_destroy(&actions);
 
   close(input.ends[0]);
@@ -73,9 +88,23 @@ void ChildProcess::CloseInput() { Close(input_); }
 
 std::string ChildProcess::ReadError() {
   std::string read;
+  if (error_ < 0) return read;
   char buffer[4096];
   for (ssize_t size; (size = ::read(error_, buffer, sizeof buffer)) > 0;) read.append(buffer, size);
   return read;
+}
+
+bool ChildProcess::IsRunning() {
+  if (pid_ < 0) return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+  pid_ = -1;
+  status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return false;
+}
+
+void ChildProcess::Signal(int signal) const {
+  if (pid_ >= 0) kill(pid_, signal);
 }
 
 int ChildProcess::Wait() {

@@ -13,8 +13,12 @@ namespace valmora {
 // until it executes the program, and the sanitizer then loses track of this process's locks.
 class ChildProcess {
  public:
-  // The program is looked up on PATH. Throws when it cannot be started.
-  ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+  enum class Output { KeepError, Discard };
+
+  // The program is looked up on PATH. An `environment` of "NAME=value" lines replaces this process's, unless
+  // it is empty. Throws when the program cannot be started.
+  ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment = {}, Output output = Output::KeepError);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -24,6 +28,8 @@ class ChildProcess {
   // What it has written to standard error since the last call, without waiting.
   std::string ReadError();
 
+  bool IsRunning();
+  void Signal(int signal) const;
   // Its exit status once it has ended, or -1 when a signal ended it.
   int Wait();
   void Kill();

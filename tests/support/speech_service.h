@@ -2,9 +2,10 @@
 // logging what it is given.
 #pragma once
 
-#include <QProcess>
 #include <QString>
+#include <optional>
 
+#include "support/child_process.h"
 #include "support/fixtures.h"
 
 namespace valmora {
@@ -26,7 +27,7 @@ class SpeechService {
   QString Path(const char* name) const;
 
   TemporaryFolder folder_;
-  QProcess process_;
+  std::optional<ChildProcess> process_;
 };
 
 }  // namespace valmora
