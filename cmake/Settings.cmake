@@ -19,7 +19,6 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 set(VALMORA_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty")
 set(VALMORA_TESTS "." CACHE STRING "A regular expression for the test programs to run")
-set(VALMORA_SKIPPED_TESTS "^$" CACHE STRING "A regular expression for those to leave out")
 if(VALMORA_SANITIZERS)
   # Making the packaged data would take long here, so the default build lends its own.
   file(CREATE_LINK ../data "${VALMORA_DATA_DIR}" SYMBOLIC)

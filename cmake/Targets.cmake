@@ -32,14 +32,14 @@ endfunction()
 # valmora_test(<name> SOURCES ... [DEPENDS ...])
 #
 # A GoogleTest program in test-bin/. CTest runs each of its tests in a process of its own, labelled
-# with the program's name. A program that VALMORA_TESTS does not match or VALMORA_SKIPPED_TESTS does is
-# neither run nor built by the target test_programs.
+# with the program's name. A program that VALMORA_TESTS does not match is neither run nor built by the
+# target test_programs.
 function(valmora_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;DEPENDS")
   valmora_program(${name} SOURCES ${ARG_SOURCES}
                   DEPENDS ${ARG_DEPENDS} test_support GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/test-bin")
-  if(NOT name MATCHES "${VALMORA_TESTS}" OR name MATCHES "${VALMORA_SKIPPED_TESTS}")
+  if(NOT name MATCHES "${VALMORA_TESTS}")
     return()
   endif()
   add_dependencies(test_programs ${name})

@@ -64,6 +64,10 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libXext.so\n"        // Mesa's view of the display, freed when it closes, which Qt never does
          "leak:swrast_dri.so\n"     // and the state of its renderer for that display
          "leak:vorbis_info_init\n"  // libsndfile's Vorbis state when it refuses a truncated clip
-         "leak:g_malloc\n";         // a text that spd_open2 copies and drops; GLib shows no caller
+         "leak:g_malloc\n"          // a text that spd_open2 copies and drops; GLib shows no caller
+         // OpenCV's Lab colour tables: threads that first convert at the same moment each make a set, and
+         // one is kept. The fast unwinder shows no frame above this one; a lost picture would still show by
+         // its header, which is allocated elsewhere.
+         "leak:cv::fastMalloc\n";
 }
 #endif
