@@ -6,6 +6,7 @@
 #include "simulator/backgrounds.h"
 #include "simulator/handling.h"
 #include "simulator/lighting.h"
+#include "simulator/occluders.h"
 #include "simulator/sensor.h"
 #include "simulator/textures.h"
 #include "simulator/window.h"
@@ -14,7 +15,17 @@ namespace valmora::simulator {
 namespace {
 
 // Each step draws from its own stream, so that none of them changes the others.
-enum Stream : Seed { kScene = 100, kBackground, kSampling, kCreases, kFingers, kLight, kSensor, kSubject };
+enum Stream : Seed {
+  kScene = 100,
+  kBackground,
+  kSampling,
+  kCreases,
+  kFingers,
+  kLight,
+  kSensor,
+  kSubject,
+  kOccluders
+};
 
 struct Scene {
   Conditions conditions;
@@ -22,6 +33,7 @@ struct Scene {
   Mapping photo_from_note;
   double wear = 0;
   bool has_fingers = false;
+  bool has_occluders = false;
 };
 
 Scene SceneOf(const Shot& shot) {
@@ -33,6 +45,8 @@ Scene SceneOf(const Shot& shot) {
   scene.photo_from_note = Mapping(shot.corners, random.UpTo(scene.conditions.curl), shot.seed);
   scene.wear = random.Chance(0.6) ? random.UpTo(scene.conditions.wear) : 0;
   scene.has_fingers = random.Chance(scene.conditions.finger_chance);
+  // Drawn from a stream of its own, so that the scenes of other conditions stay as they were.
+  scene.has_occluders = Random(shot.seed, kOccluders).Chance(scene.conditions.occluder_chance);
   return scene;
 }
 
@@ -108,8 +122,15 @@ Photo Photograph(const Print& print, const Shot& shot) {
   if (scene.has_fingers) {
     DrawFingers(image, image_from_note, scene.conditions.finger_reach, Random(shot.seed, kFingers));
   }
+  cv::Mat covered;
+  if (scene.has_occluders) {
+    Random random(shot.seed, kOccluders);
+    random.NextSeed();
+    DrawOccluders(image, covered, image_from_note, scene.conditions.most_occluders, shot.aims,
+                  scene.conditions.aimed_occluders, random);
+  }
   Develop(image, shot, scene, image_from_note);
-  return {image, image_from_note};
+  return {image, image_from_note, covered};
 }
 
 cv::Mat PhotographBackground(const Shot& shot) {
@@ -122,9 +143,11 @@ cv::Mat PhotographBackground(const Shot& shot) {
 
 Mapping PhotoFromNote(const Shot& shot) { return SceneOf(shot).photo_from_note; }
 
-Photo RandomFrame(const Print& print, const PoseRange& poses, const Conditions& conditions, Seed seed) {
+Photo RandomFrame(const Print& print, const PoseRange& poses, const Conditions& conditions, Seed seed,
+                  std::vector<cv::Rect2f> aims) {
   const Quad corners = CornersOf(RandomPose(poses, print.Size(), seed), print.Size());
-  return Photograph(print, {.corners = corners, .conditions = conditions, .seed = seed});
+  return Photograph(print,
+                    {.corners = corners, .conditions = conditions, .seed = seed, .aims = std::move(aims)});
 }
 
 Photo HalfNoteFrame(const Print& print, const Conditions& conditions, Seed seed) {

@@ -9,6 +9,7 @@
 
 #include <opencv2/core.hpp>
 #include <optional>
+#include <vector>
 
 #include "simulator/conditions.h"
 #include "simulator/pose.h"
@@ -28,11 +29,14 @@ struct Shot {
   double scale = 1;
   // Stretched over the whole photo in place of a random background.
   cv::Mat background;
+  // Boxes in note coordinates over which the conditions' occluders are aimed.
+  std::vector<cv::Rect2f> aims;
 };
 
 struct Photo {
   cv::Mat image;            // 8-bit BGR.
   Mapping photo_from_note;  // Into `image`, so after the shot's region and scale.
+  cv::Mat covered;          // 8-bit, where occluders hide the note; empty when there are none.
 };
 
 Photo Photograph(const Print& print, const Shot& shot);
@@ -44,7 +48,8 @@ cv::Mat PhotographBackground(const Shot& shot);
 Mapping PhotoFromNote(const Shot& shot);
 
 // A 1280x720 frame in a random pose of the range.
-Photo RandomFrame(const Print& print, const PoseRange& poses, const Conditions& conditions, Seed seed);
+Photo RandomFrame(const Print& print, const PoseRange& poses, const Conditions& conditions, Seed seed,
+                  std::vector<cv::Rect2f> aims = {});
 
 // A 1280x720 frame that shows half of the note, at any roll: the rest is out of view or covered.
 Photo HalfNoteFrame(const Print& print, const Conditions& conditions, Seed seed);

@@ -14,6 +14,9 @@ struct Conditions {
   double wear = 0;  // 0 to 1: fading, stains and creases.
   double finger_chance = 0;
   double finger_reach = 0.15;  // Over the note's edge, in note heights.
+  double occluder_chance = 0;  // Of things over any part of the note: fingers, pens, coins, stickers.
+  int most_occluders = 3;
+  double aimed_occluders = 0.5;  // Share of them that lie over one of the shot's aims.
 
   Range exposure{1, 1};
   double colour_cast = 0;   // Gain of red against blue, either way.
@@ -72,6 +75,25 @@ inline constexpr Conditions kHarshFrame{.clean_chance = 0.08,
                                         .sharpening = 1.3,
                                         .jpeg_chance = 0.6,
                                         .jpeg_quality = {40, 97}};
+
+// Preview frames in indoor light with things over the note, half of them over the marks that tell the years
+// apart, and folds, glare and shadows more often than indoors.
+inline constexpr Conditions kOccludedFrame = [] {
+  Conditions conditions = kIndoorFrame;
+  conditions.clean_chance = 0;
+  conditions.wear = 0.6;
+  conditions.occluder_chance = 1;
+  conditions.shadow = 0.4;
+  conditions.glare = 0.3;
+  return conditions;
+}();
+
+// Harsh frames of which half have things over the note.
+inline constexpr Conditions kHarshOccludedFrame = [] {
+  Conditions conditions = kHarshFrame;
+  conditions.occluder_chance = 0.5;
+  return conditions;
+}();
 
 // Check photos in ordinary indoor light.
 inline constexpr Conditions kIndoorCheckPhoto{.clean_chance = 0.04,

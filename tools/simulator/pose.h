@@ -36,8 +36,10 @@ struct PoseRange {
 
 inline constexpr PoseRange kRecognitionPoses{{0.65, 0.95}, 12, 20, 0.5};
 inline constexpr PoseRange kCascadePoses{{0.75, 0.95}, 4, 8, 0};
-// Upright, as the detector gets its frames, and somewhat wider than the recognition poses.
-inline constexpr PoseRange kTrainingPoses{{0.55, 1.02}, 16, 26, 0, 0.03};
+// Far and steep: notes from 45 % of the frame's width, tilted by up to 30 degrees.
+inline constexpr PoseRange kHarshPoses{{0.45, 0.95}, 15, 30, 0.5};
+// Upright, as the detector gets its frames, and somewhat wider than the harsh poses.
+inline constexpr PoseRange kTrainingPoses{{0.42, 1.02}, 18, 33, 0, 0.03};
 
 // `note` is the size of the flat picture, of which only the proportions matter.
 Quad CornersOf(const Pose& pose, cv::Size note, cv::Size photo = kFrameSize);

@@ -62,6 +62,35 @@ TEST(Simulator, ARegionShowsTheSameSceneAsTheFullPhoto) {
   }
 }
 
+// Occluders hide what they are aimed at, change the photo only where they lie, and leave photos without them
+// as they were.
+TEST(Simulator, OccludersCoverWhatTheyAimAtAndTellWhere) {
+  const Print print(Voucher());
+  const cv::Rect2f mark(0.6F, 0.2F, 0.1F, 0.2F);
+  Conditions conditions{.occluder_chance = 1, .most_occluders = 1, .aimed_occluders = 1};
+  int hidden = 0;
+  for (Seed seed = 0; seed < 40; ++seed) {
+    Shot shot{.corners = CornersOf(RandomPose(kRecognitionPoses, print.Size(), seed), print.Size()),
+              .conditions = conditions,
+              .seed = seed,
+              .aims = {mark}};
+    const Photo photo = Photograph(print, shot);
+    shot.conditions.occluder_chance = 0;
+    const Photo bare = Photograph(print, shot);
+    EXPECT_TRUE(bare.covered.empty());
+    ASSERT_EQ(photo.covered.size(), photo.image.size());
+    cv::Mat changed;
+    cv::cvtColor(cv::abs(photo.image - bare.image), changed, cv::COLOR_BGR2GRAY);
+    // Translucent blobs change pixels that they do not count as covered; where they count, they changed it
+    // but by chance.
+    EXPECT_LT(cv::countNonZero(photo.covered & (changed == 0)), 0.02 * cv::countNonZero(photo.covered))
+        << "seed " << seed;
+    const cv::Rect in_photo = cv::Rect(photo.photo_from_note(mark)) & cv::Rect({}, photo.image.size());
+    hidden += cv::countNonZero(photo.covered(in_photo)) > 0;
+  }
+  EXPECT_GT(hidden, 30);
+}
+
 TEST(Simulator, HalfNotePosesShowAboutHalf) {
   const cv::Size note(1500, 650);
   const std::vector<cv::Point2f> view{{0, 0}, {1280, 0}, {1280, 720}, {0, 720}};

@@ -31,7 +31,7 @@ void AtEveryLimit(const specimens::NoteSide& note, const simulator::PoseRange& p
   for (const double span : {poses.span.low, poses.span.high}) {
     for (const double roll : {-poses.max_roll, poses.max_roll}) {
       SCOPED_TRACE(testing::Message() << note.Text() << ", span " << span << ", roll " << roll);
-      auto [frame, frame_from_note] =
+      auto [frame, frame_from_note, covered] =
           Photograph(print, {.corners = CornersOf(simulator::Pose{span, roll}, print.Size())});
       cv::cvtColor(frame, frame, cv::COLOR_BGR2RGB);
       LayoutSearcher searcher(specimens::LayoutOf(note), frame_from_note, ExpectFindable);
