@@ -22,16 +22,24 @@ void SignInfoModeSwitcher::ToggleSliderValue() {
 void SignInfoModeSwitcher::Start() {
   _slider = qobject_cast<Slider*>(GetNode());
   _currentSliderValue = static_cast<int>(_slider->Value());
+  _signInfoScrit = ActionsCanvas->GetComponent<SignInfoScreen>();
   ColorActive = AppResources::GetColorBySignType(DataTransferer::TransferObject.SelectedSignType);
   Handle->SetColor(ColorActive);
   UpdateLabelColors();
 }
 
 void SignInfoModeSwitcher::Update() {
-  const int value = static_cast<int>(_slider->Value());
-  if (std::exchange(_currentSliderValue, value) == value) return;
-  UpdateLabelColors();
-  ActionsCanvas->GetComponent<SignInfoScreen>()->OnActionClicked();
+  if (const int value = static_cast<int>(_slider->Value()); value != _currentSliderValue) {
+    _currentSliderValue = value;
+    UpdateLabelColors();
+    _signInfoScrit->OnActionClicked();
+  }
+  // The back key, the top bar and a refused start change the mode too; a refused start leaves it unchanged.
+  if (const int mode = _signInfoScrit->IsActionActivated() ? 1 : 0; mode != _currentSliderValue) {
+    _currentSliderValue = mode;
+    _slider->SetValue(static_cast<float>(mode));
+    UpdateLabelColors();
+  }
 }
 
 void SignInfoModeSwitcher::UpdateLabelColors() {

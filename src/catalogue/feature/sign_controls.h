@@ -31,7 +31,8 @@ class SignMarkController : public Component {
   bool _isSelected = false;
 };
 
-// On a slider whose position 0 is the preview and 1 dynamic mode.
+// On a slider whose position 0 is the preview and 1 dynamic mode. Whichever way the mode changes, the slider
+// follows it.
 class SignInfoModeSwitcher : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -58,6 +59,7 @@ class SignInfoModeSwitcher : public Component {
   RawImage* Handle = nullptr;
   Slider* _slider = nullptr;
   int _currentSliderValue = 0;
+  SignInfoScreen* _signInfoScrit = nullptr;
 };
 
 // Plays the states of its node, the frame.

@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/base/preferences.h"
 #include "platform/base/text.h"
+#include "platform/engine/device/screen.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "shell/review/send_review_controller.h"
 
@@ -131,12 +132,18 @@ bool SignInfoScreen::IsSwipeEnabled() const {
   return !(_isActionActivated && finger_is_tool);
 }
 
-void SignInfoScreen::OnLeftSwipe(const SwipeInfo& /*swipe*/) {
-  if (IsSwipeEnabled()) OnNextBntClick();
+void SignInfoScreen::OnLeftSwipe(const SwipeInfo& swipe) {
+  if (IsSwipeEnabled() && !BeginsOnModeSwitch(swipe)) OnNextBntClick();
 }
 
-void SignInfoScreen::OnRightSwipe(const SwipeInfo& /*swipe*/) {
-  if (IsSwipeEnabled()) OnPrevBntClick();
+void SignInfoScreen::OnRightSwipe(const SwipeInfo& swipe) {
+  if (IsSwipeEnabled() && !BeginsOnModeSwitch(swipe)) OnPrevBntClick();
+}
+
+bool SignInfoScreen::BeginsOnModeSwitch(const SwipeInfo& swipe) const {
+  const QPointF in_window(swipe.first_position.x(), Screen::Height() - swipe.first_position.y());
+  return DynamicModeButton->isVisible() &&
+         DynamicModeButton->contains(DynamicModeButton->mapFromScene(in_window));
 }
 
 void SignInfoScreen::GoToNeighbour(int step) {

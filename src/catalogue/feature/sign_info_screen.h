@@ -56,6 +56,8 @@ class SignInfoScreen : public DemonstrationScreen {
   void OnLeftSwipe(const SwipeInfo& swipe);
   void OnRightSwipe(const SwipeInfo& swipe);
   bool IsSwipeEnabled() const;
+  // A finger drawn along the mode switch moves its handle, and turns no page.
+  bool BeginsOnModeSwitch(const SwipeInfo& swipe) const;
 
   // The steps of a change of feature, which the changer calls.
   void InitSignResources();
@@ -77,6 +79,7 @@ class SignInfoScreen : public DemonstrationScreen {
   Q_INVOKABLE void OnActionClicked();
   void ActivateAction();
   void DeActivateAction();
+  bool IsActionActivated() const { return _isActionActivated; }
   bool IsAvailableDynamicModeForSign(const SignInfoResult& sign) const;
   Q_INVOKABLE void ShowDynamicModeHelps() { HelpsController->InitHelpIcon(_currentSignType); }
   float FaceUpValue() const override { return AccelerometerInput->AveregeZ; }

@@ -28,7 +28,7 @@ constexpr HelpSlide kHelpSlides[Tour::SlidesCount] = {
     {StringResources::AppHelp5, "SignTypes"},
     {StringResources::AppHelp6, "SignRoundButton(Clone)"},
     {StringResources::AppHelp7, "PlaySign"},
-    {StringResources::AppHelp8, "TryIt"},
+    {StringResources::AppHelp8, "ModeSwitch"},
     {StringResources::AppHelp9, "ResultTopPanel"},
     {StringResources::AppHelp10, "Features"},
     {StringResources::AppHelp11, "Check"},

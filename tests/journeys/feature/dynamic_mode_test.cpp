@@ -20,7 +20,7 @@ TEST_F(DynamicMode, EachKindHasAHintThatGoesWhenTheUserActs) {
     SCOPED_TRACE(static_cast<int>(type));
     Tilt(30, 0);
     const std::int64_t id = Visit(type).sign.sign_id;
-    Tap("TryIt");
+    Tap("ModeSwitch");
     Step(300ms);
     EXPECT_FALSE(IsShown("ActionHint"));
     Step(600ms);
@@ -43,43 +43,54 @@ TEST_F(DynamicMode, TheHintComesBackWithEachStart) {
     Visit(type);
     for (int start = 1; start <= 2; ++start) {
       Tilt(30, 0);
-      Tap("TryIt");
+      Tap("ModeSwitch");
       Step(1s);
       EXPECT_TRUE(IsShown("ActionHint")) << "type " << static_cast<int>(type) << ", start " << start;
       Tilt(70, 0);
-      Tap("EndTrying");
+      Tap("ModeSwitch");
     }
   }
 }
 
-TEST_F(DynamicMode, TheModeSwitchEntersAndLeaves) {
-  Visit(OVIMode);
-  const auto file = writable_folder.Path() / "ModeSwitch.qml";
-  WriteFile(file, R"(
-      import Valmora.Engine
-      import Valmora.Feature
-      AbstractSlider {
-          id: slider
-          SignInfoModeSwitcher { actionsCanvas: slider.parent; text1: off; text2: on; handle: knob; colorInactive: "gray" }
-          Label { id: off }
-          Label { id: on; objectName: "On" }
-          RawImage { id: knob }
-      })");
-  SceneManager::AddTemplate("ModeSwitch", QUrl::fromLocalFile(file.c_str()));
-  SceneManager::Instantiate("ModeSwitch", SceneManager::ActiveScene());
-  Step();
-  for (const bool dynamic : {true, false}) {
-    The<SignInfoModeSwitcher>().ToggleSliderValue();
+TEST_F(DynamicMode, TheSliderFollowsEveryWayInAndOut) {
+  // Without the hint, which the back key would close first.
+  Preferences::SetInt(SettingKeys::kHelpsDisabled, 1);
+  const std::int64_t id = Visit(OVIMode).sign.sign_id;
+  const QColor active = AppResources::GetColorBySignType(DataTransferer::TransferObject.SelectedSignType);
+  const auto expect_mode = [&, this](bool dynamic, const char* after) {
+    SCOPED_TRACE(after);
     Step(3 * kFrame);
     EXPECT_EQ(IsShown("DynamicTop"), dynamic);
-    EXPECT_EQ(Get<Label>("On").Color(), dynamic ? AppResources::BlueColor : QColor("gray"));
-  }
+    EXPECT_EQ(Get<Slider>("ModeSwitch").Value(), dynamic ? 1 : 0);
+    EXPECT_EQ(Get<Label>("TryingPosition").Color() == active, dynamic);
+    EXPECT_EQ(Get<Label>("PreviewPosition").Color() == active, !dynamic);
+  };
+  EXPECT_EQ(Get<RawImage>("Handle").Color(), active);
+  const QPointF track = CentreOf("ModeSwitch/Track");
+  Drag(track - QPointF(30, 0), track + QPointF(40, 0));
+  expect_mode(true, "a drag across");
+  EXPECT_EQ(ShownId(), id) << "a drag along the slider is no swipe";
+  // To where it stands already.
+  Drag(track + QPointF(10, 0), track + QPointF(40, 0));
+  expect_mode(true, "a drag to the same end");
+  The<SignMarkController>().OnSignButtonClick();
+  expect_mode(true, "a mark");
+
+  PressBack();
+  expect_mode(false, "the back key");
+  Tap("ModeSwitch");
+  expect_mode(true, "a tap");
+  Tap("DynamicTop/Back");
+  expect_mode(false, "the top bar's back");
+  Tap("ModeSwitch");
+  Tap("ModeSwitch");
+  expect_mode(false, "two taps");
 }
 
 TEST_F(DynamicMode, TheBackKeyUndoesOneStepAtATime) {
   SetPlayerPrefsAutoRotateMode(AutoRotateMode::Auto);
   Visit(OVIMode);
-  Tap("TryIt");
+  Tap("ModeSwitch");
   Step(1s);
   PressBack();
   EXPECT_FALSE(IsShown("ActionHint"));
@@ -99,7 +110,7 @@ TEST_F(DynamicMode, HintsCanBeSwitchedOff) {
   Visit(OVIMode);
   Step(7500ms);
   EXPECT_FALSE(IsShown("Invitation"));
-  Tap("TryIt");
+  Tap("ModeSwitch");
   Step(1s);
   EXPECT_FALSE(IsShown("ActionHint"));
 }
@@ -108,7 +119,7 @@ TEST_F(DynamicMode, ALongFeatureTiltsItsPictureAndLetsItGo) {
   Visit(Model3DModeLong);
   Step(2s);
   Tilt(30, 0);
-  Tap("TryIt");
+  Tap("ModeSwitch");
   Tilt(55, 0);
   EXPECT_GT(std::abs(Get("SignPicture").EulerAngles().x()), 10);
   EXPECT_FALSE(Pose().IsMoveByX);
@@ -118,13 +129,16 @@ TEST_F(DynamicMode, ALatentImageNeedsACompass) {
   Host().HasCompass = false;
   const std::int64_t latent = Visit(KippMode).sign.sign_id;
   EXPECT_EQ(std::ranges::count(MarkIds(), latent), 0);
-  EXPECT_EQ(Get("TryIt").opacity(), 0.2);
-  Tap("TryIt");
+  EXPECT_EQ(Get("ModeSwitch/Face").opacity(), 0.2);
+  Tap("ModeSwitch");
+  Drag(CentreOf("ModeSwitch/Track") - QPointF(30, 0), CentreOf("ModeSwitch/Track") + QPointF(40, 0));
+  EXPECT_EQ(ShownId(), latent);
   EXPECT_FALSE(IsShown("DynamicTop"));
+  EXPECT_EQ(Get<Slider>("ModeSwitch").Value(), 0);
 
   Tap("Next");
   Step(2s);
-  Tap("TryIt");
+  Tap("ModeSwitch");
   ASSERT_TRUE(IsShown("DynamicTop"));
   Tap("Previous");
   EXPECT_NE(ShownId(), latent);

@@ -28,10 +28,10 @@ TEST_P(FeatureLooks, EachKindOfShowInItsStates) {
     Visit(type);
     Step(1500ms);
     Capture(kind + "-preview");
-    Tap("TryIt");
+    Tap("ModeSwitch");
     Step(1500ms);
     Capture(kind + "-dynamic");
-    Tap("EndTrying");
+    Tap("ModeSwitch");
     Step(400ms);
   }
   const auto bounds = [this](const char* path) { return Get(path).mapRectToScene(Get(path).boundingRect()); };

@@ -176,7 +176,7 @@ TEST_F(Preview, TheDescriptionIsReadAndHeard) {
 TEST_F(Preview, BadDataLeavesAUsableScreen) {
   const auto use_and_leave = [this] {
     Step(2s);
-    if (IsShown("TryIt")) Tap("TryIt");
+    if (IsShown("ModeSwitch")) Tap("ModeSwitch");
     Drag({400, 400}, {150, 400});
     Step(2s);
     Grab();
@@ -219,14 +219,14 @@ TEST_F(Preview, FitsEveryScreen) {
     const auto bounds = [this](const char* path) {
       return Get(path).mapRectToScene(Get(path).boundingRect());
     };
-    for (const char* control : {"PauseSign", "TryIt", "Button [Description]"}) {
+    for (const char* control : {"PauseSign", "ModeSwitch", "Button [Description]"}) {
       EXPECT_FALSE(bounds("Marks").adjusted(1, 1, -1, -1).intersects(bounds(control))) << control;
       EXPECT_TRUE(QRectF(-1, -1, size.width() + 2, size.height() + 2).contains(bounds(control))) << control;
     }
-    Tap("TryIt");
+    Tap("ModeSwitch");
     Step(1s);
     Screenshot(name + "-dynamic");
-    Tap("EndTrying");
+    Tap("ModeSwitch");
     Tap("SignName");
     Step(1s);
     Screenshot(name + "-description");

@@ -10,10 +10,11 @@ Node {
     property SignInfoController screen
     property alias playButton: play
     property alias pauseButton: pause
-    property alias tryButton: tryIt
     readonly property Animator invitationAnimator: invitationAnimator
     // How far down from the bar's top the page shows things that the description must keep clear of.
     property real textTop: 0
+    // The width of the mode switch in the lower right corner, which the invitation points at.
+    property real switchWidth: 0
 
     // In landscape there is no band behind it, so it brings its own.
     component Tool: Button {
@@ -99,15 +100,6 @@ Node {
         icon: "pause"
         onClicked: bar.screen.PauseSignButtonOnClick()
     }
-    Tool {
-        id: tryIt
-
-        objectName: "TryIt"
-        dock: Node.BottomRight
-        icon: "touch"
-        key: "Action"
-        onClicked: bar.screen.OnActionClicked()
-    }
 
     Panel {
         id: invitation
@@ -116,7 +108,7 @@ Node {
 
         objectName: "Invitation"
         dock: Node.BottomRight
-        // Above the button. In portrait the row of marks runs across the screen there, and the description
+        // Above the mode switch, which stands in the corner. In portrait the row of marks runs across the screen there, and the description
         // card above it when shown, so it stands above them.
         readonly property real floor: Math.max(270 + 150 + Theme.gap, block.shown > 0 ? block.lift + block.height : 0)
 
@@ -127,7 +119,7 @@ Node {
         color: Theme.gold
 
         Rectangle {
-            x: invitation.width - 178 - width / 2
+            x: invitation.width - bar.switchWidth / 2 + Theme.gap - width / 2
             y: invitation.height - 30
             width: 48
             height: 48

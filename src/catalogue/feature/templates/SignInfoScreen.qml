@@ -69,7 +69,7 @@ Page {
         playSignButton: previewBar.playButton
         pauseSignButton: previewBar.pauseButton
         tryDynamicModeAnimator: previewBar.invitationAnimator
-        dynamicModeButton: previewBar.tryButton
+        dynamicModeButton: modeSwitch.face
     }
     HelpsController { id: helps; helpsContainer: hint; helpsIcon: hint.picture; infoText: hint.caption }
     Animator {
@@ -152,6 +152,7 @@ Page {
         screen: controller
         active: page.hasSign
         textTop: name.parent.y + name.y + name.height + Theme.gap
+        switchWidth: modeSwitch.sizeDelta.x - 2 * modeSwitch.anchoredPosition.x
     }
     Node {
         id: dynamicBottom
@@ -162,15 +163,22 @@ Page {
 
         // Runs on below the safe area.
         Panel { dock: Node.Fill; offsetMin: "0,-400"; radius: 0; color: page.shade; active: !Viewport.landscape }
-        ActionButton {
-            objectName: "EndTrying"
-            dock: Node.Center
-            sizeDelta: "520,150"
-            anchoredPosition: Viewport.landscape ? Qt.point(page.width / 2 - 420, 45) : Qt.point(0, 0)
-            key: "Close"
-            color: Theme.brandDeep
-            fill: Theme.brandAccent
-            onClicked: controller.OnActionClicked()
+    }
+    // Stays in its corner in both modes, over the bar of each.
+    Node {
+        dock: Node.Fill
+        offsetMin: previewBar.offsetMin
+        offsetMax: previewBar.offsetMax
+        active: page.hasSign
+
+        ModeSwitch {
+            id: modeSwitch
+
+            dock: Node.BottomRight
+            // Where the bar's other buttons have their faces.
+            anchoredPosition: "-32,30"
+            actionsCanvas: page
+            previewText: topBar.title.text
         }
     }
 
@@ -281,7 +289,7 @@ Page {
 
     // Where the guided tour puts its highlights.
     Node { id: playRound; objectName: "PlaySignRound"; dock: Node.BottomCenter; sizeDelta: "210,210" }
-    Node { id: tryRound; objectName: "DynamicModeRound"; dock: Node.BottomRight; sizeDelta: "420,270" }
+    Node { id: tryRound; objectName: "DynamicModeRound"; dock: Node.BottomRight; sizeDelta: "632,270" }
 
     SideMenu { id: menu; currentScene: Scenes.SignInfoScene; onDismissed: controller.OnMenuHideClick() }
 }
