@@ -3,6 +3,7 @@
 #include "catalogue/all_signs/all_signs_scene.h"
 #include "foundation/settings/app_settings.h"
 #include "platform/base/preferences.h"
+#include "platform/engine/device/screen.h"
 #include "support/journey.h"
 
 namespace valmora {
@@ -92,6 +93,35 @@ TEST_F(AllFeatures, ASwipeAlongTheNoteFlipsItUnlessItIsZoomed) {
   Screenshot("all-signs-zoomed");
   Wheel(centre, -30);
   EXPECT_EQ(The<AllSignsSceneImposer>().Delta(), QPointF());
+}
+
+TEST_F(AllFeatures, ASwipeTurnsTheScreenToTheWayThePhoneIsHeld) {
+  SetPlayerPrefsAutoRotateMode(AutoRotateMode::Portrait);
+  ShowNote({"500", "2010", "1"});
+  const auto swipe = [this] {
+    const QPointF centre = CentreOf("BanknoteCanvas");
+    Drag(centre, centre + QPointF(0, 200));
+    Step(1s);
+    return Screen::Orientation();
+  };
+  Turn(DeviceOrientation::LandscapeRight);
+  EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+  Tap("BanknoteCanvas");
+  EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait) << "a tap is no swipe";
+  EXPECT_EQ(swipe(), ScreenOrientation::LandscapeRight);
+  for (const auto held : {DeviceOrientation::FaceUp, DeviceOrientation::Unknown}) {
+    Turn(held);
+    EXPECT_EQ(swipe(), ScreenOrientation::LandscapeRight) << static_cast<int>(held);
+  }
+  Turn(DeviceOrientation::PortraitUpsideDown);
+  EXPECT_EQ(swipe(), ScreenOrientation::Portrait);
+  Screenshot("all-signs-turned-by-a-swipe");
+
+  // The next start applies the stored mode again.
+  Turn(DeviceOrientation::LandscapeLeft);
+  SetPlayerPrefsAutoRotateMode(AutoRotateMode::Landscape);
+  ShowNote({"500", "2010", "1"});
+  EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
 }
 
 TEST_F(AllFeatures, AnotherYearKeepsTheSideAndTheFilter) {

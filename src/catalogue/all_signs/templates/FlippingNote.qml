@@ -53,6 +53,7 @@ Button {
     onPointerDown: screen.OnBanknoteImagePointerDown()
 
     ChangeModification { id: change; allSignsScene: canvas.screen }
+    SwipeRotator {}
     Animator {
         Turn { name: "OnA"; sheet: sheet }
         Turn { name: "OnRHorisontal"; sheet: sheet; from: 180; to: 180 }
