@@ -33,6 +33,7 @@ FindResult Bnk2000Front::FindFields(const Area& photo) {
   const auto note = FindBest(bnkHogFinder, photo, kNoteSearch);
   if (!note) return FindResult("bnk finder null");
 
+  // FindNum2000Rect, then FindRvnRect.
   const auto digits = FindBest(numFinder, note->Cut({8, -24, -28, 5}), {.width = 300});
   if (!digits) return FindResult("num finder null");
 

@@ -15,6 +15,7 @@ struct BnkCropper {
     Bnk1000Front.DisposeMats();
   }
 
+  // InitBnkCropper: built in this order, the 5000 cropper with its detector folder first.
   Bnk5000Front Bnk5000_2010_Front{"SignCheck/Cascades/5000Front10"};
   SignCheckVq::Bnk2000Front Bnk2000Front;
   SignCheckVq::Bnk1000Front Bnk1000Front;

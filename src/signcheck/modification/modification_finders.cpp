@@ -19,7 +19,8 @@ std::string File(int value, const char* name) {
 
 double CentreX(const Hit& hit) { return VqOpenCvUtils::GetCenterOfRect(hit.Rect()).x; }
 
-// How far `other` lies to the left of `reference`, in widths of the reference.
+// How far `other` lies to the left of `reference`, in widths of the reference: GetSizeBetweenSPARKAndRVN of
+// the 1000 note, GetSizeBetweenMonumentAndNum0 of the 5000 note.
 double Offset(const Hit& reference, const Hit& other) {
   return (CentreX(reference) - CentreX(other)) / reference.Rect().width;
 }

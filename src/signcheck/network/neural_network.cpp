@@ -12,22 +12,38 @@ double Neiron::CalcValue(const std::vector<double>& inputs) const {
   return NetworkUtils::ApplyActivationFunction(ActivationFuction, sum);
 }
 
+// InitNetwork: the file's content, read by ParseNeuroProject, then built as below.
 NeuralNetwork::NeuralNetwork(const std::string& packaged_path)
     : NeuralNetwork(NetworkUtils::ParseNeuroProject(packaged_path)) {}
 
-NeuralNetwork::NeuralNetwork(const NeuroNetwork& content)
-    : InputLayerSize(content.Input.Size), InputScales(content.ScValItems), OutputScale(content.OutVal) {
+NeuralNetwork::NeuralNetwork(const NeuroNetwork& content) {
+  InitStucture(content);
+  InitScales(content);
+  InitWeights(content.TrainValues);
+}
+
+void NeuralNetwork::InitStucture(const NeuroNetwork& content) {
+  InputLayerSize = content.Input.Size;
   std::vector<Layer> layers = content.HiddenLayers;
   layers.push_back(content.Output);
-  Network.resize(layers.size());
+  for (const Layer& layer : layers) {
+    Network.emplace_back(layer.Size, Neiron{.ActivationFuction = layer.FuncAct});
+  }
+}
 
-  std::span<const double> unread = content.TrainValues;
-  for (std::size_t layer = layers.size(); layer-- > 0;) {
-    const std::size_t inputs = layer == 0 ? InputLayerSize : layers[layer - 1].Size;
-    for (int neuron = 0; neuron < layers[layer].Size; ++neuron) {
+void NeuralNetwork::InitScales(const NeuroNetwork& content) {
+  InputScales = content.ScValItems;
+  OutputScale = content.OutVal;
+}
+
+void NeuralNetwork::InitWeights(std::span<const double> unread) {
+  for (std::size_t layer = Network.size(); layer-- > 0;) {
+    const std::size_t inputs = layer == 0 ? InputLayerSize : Network[layer - 1].size();
+    for (Neiron& neuron : Network[layer]) {
       if (unread.size() <= inputs) throw std::out_of_range("The network has too few weights for its layers");
       const std::span<const double> weights = unread.first(inputs);
-      Network[layer].push_back({{weights.begin(), weights.end()}, unread[inputs], layers[layer].FuncAct});
+      neuron.InputWeights.assign(weights.begin(), weights.end());
+      neuron.MoveValue = unread[inputs];
       unread = unread.subspan(inputs + 1);
     }
   }

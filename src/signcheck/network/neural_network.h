@@ -1,6 +1,7 @@
 // A small fully connected network that rates one vector of texture statistics.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,12 @@ class NeuralNetwork {
   double GetResult(const std::vector<double>& vector) const;
 
  private:
-  std::size_t InputLayerSize;
+  // The layers and their neurons, the scales, then the neurons' weights and biases.
+  void InitStucture(const NeuroNetwork& content);
+  void InitScales(const NeuroNetwork& content);
+  void InitWeights(std::span<const double> unread);
+
+  std::size_t InputLayerSize = 0;
   std::vector<std::vector<Neiron>> Network;  // The hidden layers, then the output layer.
   std::vector<LinearScaleFunction> InputScales;
   LinearScaleFunction OutputScale;

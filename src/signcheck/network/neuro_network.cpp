@@ -26,9 +26,14 @@ double NumberOf(pugi::xml_node node, const char* attribute) {
   return VqStringUtils::ConvertStringToDouble(node.attribute(attribute).value());
 }
 
-LinearScaleFunction ScaleOf(pugi::xml_node node) { return {NumberOf(node, "C"), NumberOf(node, "D")}; }
+// The numbers of a scale ("ScVal", "OutVal") and of a value ("Val").
+double CValue(pugi::xml_node scale) { return NumberOf(scale, "C"); }
+double DValue(pugi::xml_node scale) { return NumberOf(scale, "D"); }
+double DoubleValue(pugi::xml_node value) { return NumberOf(value, "v"); }
 
-int SizeOf(pugi::xml_node layer) {
+LinearScaleFunction ScaleOf(pugi::xml_node node) { return {CValue(node), DValue(node)}; }
+
+int SizeValue(pugi::xml_node layer) {
   const std::string_view text = layer.attribute("Size").as_string("0");
   int size = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), size);
@@ -38,13 +43,17 @@ int SizeOf(pugi::xml_node layer) {
   return size;
 }
 
-Layer LayerOf(pugi::xml_node node) {
-  Layer layer{SizeOf(node)};
-  const std::string_view type = Child(node, "FuncAct").attribute("Type").value();
+// Null for any name but the two.
+ActivationFuction EnumActivationFuction(pugi::xml_node function) {
+  const std::string_view type = function.attribute("Type").value();
   for (const auto activation : {ActivationFuction::Sigmoid, ActivationFuction::ActivationTANH}) {
-    if (type == kActivationNames[static_cast<int>(activation)]) layer.FuncAct = activation;
+    if (type == kActivationNames[static_cast<int>(activation)]) return activation;
   }
-  return layer;
+  return ActivationFuction::Null;
+}
+
+Layer LayerOf(pugi::xml_node node) {
+  return {SizeValue(node), EnumActivationFuction(Child(node, "FuncAct"))};
 }
 
 void AppendActivation(pugi::xml_node parent, ActivationFuction activation) {
@@ -93,7 +102,7 @@ NeuroNetwork ParseNeuroText(std::string_view xml) {
   for (const pugi::xml_node layer : hidden.children("Layer")) network.HiddenLayers.push_back(LayerOf(layer));
   for (const pugi::xml_node scale : scales.children("ScVal")) network.ScValItems.push_back(ScaleOf(scale));
   for (const pugi::xml_node value : Child(root, "TrainValues").children("Val")) {
-    network.TrainValues.push_back(NumberOf(value, "v"));
+    network.TrainValues.push_back(DoubleValue(value));
   }
   return network;
 }

@@ -59,6 +59,8 @@ SparkResult Front2000Spark::FindSparkPos1(const cv::Mat& photo, const HogFinder&
       Area{photo}.Cut(Padded(note, note_finder, {-45, 10, -7, -15})),
       {.emblem_finder = emblem,
        .emblem_working = {.height = 130},
+       // Pos1FindTopRect, Pos1FindCenterRect, Pos1FindSmallLine, Pos1FindMargins, Pos1FindRing and
+       // Pos1FindSparkValue, in this order.
        .top_part = {emblem, {-23, -19, 10, -36}, {.width = 200, .blur = 15}, sparkPos1_TopPartFinder},
        .centre_part = {emblem, {-24, -20, -16, 0}, {.width = 130, .blur = 11}, centre},
        .small_line = {centre, {20, 10, -50, 17}, {.width = 240, .blur = 15}, spark_SmallLine},
@@ -71,6 +73,7 @@ SparkResult Front2000Spark::FindSparkPos1(const cv::Mat& photo, const HogFinder&
 }
 
 SparkResult Front2000Spark::FindSparkPos2(const cv::Mat& photo) {
+  // Pos2FindBnkRect.
   const auto note = _bnkAnalyser.FindBest(sparkPos2_BnkFinder, {photo}, {.width = 300});
   if (!note) return {"bnkRect null", photo};
 
@@ -80,6 +83,8 @@ SparkResult Front2000Spark::FindSparkPos2(const cv::Mat& photo) {
       Area{photo}.Cut(note->Around({-9, -10, -12, -22})),
       {.emblem_finder = emblem,
        .emblem_working = {.height = 150},
+       // Pos2FindTopRect, Pos2FindCenterRect, Pos2FindSmallLine, Pos2FindMargins, Pos2FindRing and
+       // Pos2FindSparkValue, in this order.
        .top_part = {emblem, {-21, -15, 13, -34}, {.width = 200, .blur = 11}, sparkPos2_TopPartFinder},
        .centre_part = {emblem, {-11, -16, -7, 0}, {.width = 160, .blur = 7}, centre},
        .small_line = {centre, {-15, 8, -47, 6}, {.width = 170, .blur = 11}, spark_SmallLine},

@@ -20,12 +20,13 @@ class Front2000Spark {
   SparkResult FindSparkPos1(const cv::Mat& photo, const HogFinder& note_finder, const cv::Rect& note);
   SparkResult FindSparkPos2(const cv::Mat& photo);
 
-  // The emblem as the centres of those two parts place it.
+  // The emblem as the centres of those two parts place it (Pos1FindMargins, Pos2FindMargins).
   static cv::Rect IdealRect(cv::Point2d top_part, cv::Point2d small_line, const Margins& margins);
 
  private:
   struct Position;
   SparkResult Measure(const Area& crop, const Position& position);
+  // Pos1FindSparkValue, Pos2FindSparkValue: the band's row in the crop.
   std::optional<int> FindBandRow(const Area& crop, const cv::Rect& ring, const Position& position) const;
 
   BnkAnalyser& _bnkAnalyser;

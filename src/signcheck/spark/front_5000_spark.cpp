@@ -52,6 +52,7 @@ SparkResult Front5000Spark::FindSparkPos1(const cv::Mat& photo, const HogFinder&
       {.emblem_finder = GerbTopHogFinder2,
        .emblem_working = {.height = 250, .blur = 7, .interpolation = cv::INTER_CUBIC},
        .no_emblem = "GerbTopHogFinder null",
+       // FindKoronaRectInTopPos, FindBotoomLeftCornerInTopPos, FindBotoomRightCornerInTopPos.
        .crown = {units, {-16, -20, -5, -36}, {.width = 315, .blur = 21}, KoronaTopHogFinder},
        .bottom_left = {units, {13, -45, -38, 8}, {.width = 240, .blur = 7}, CornerBotLeftTopHogFinder},
        .bottom_right = {units, {-41, 6, -34, 9}, {.width = 200, .blur = 7}, CornerBotRightTopHogFinder},
@@ -68,6 +69,7 @@ SparkResult Front5000Spark::FindSparkPos2(const cv::Mat& photo) {
       {.emblem_finder = GerbAngleHogFinder,
        .emblem_working = {.height = 160, .blur = 5},
        .no_emblem = "sparkResult null",
+       // FindKoronaRectInAnglePos, FindBotoomLeftCornerInAnglePos, FindBotoomRightCornerInAnglePos.
        .crown = {units, {-18, -27, 5, -35}, {.width = 200, .blur = 21}, KoronaAngleHogFinder},
        .bottom_left = {units, {8, -45, -38, 7}, {.width = 200, .blur = 7}, CornerBotLeftAngleHogFinder},
        .bottom_right = {units, {-47, 6, -34, 9}, {.width = 200, .blur = 5}, CornerBotRightAngleHogFinder},
