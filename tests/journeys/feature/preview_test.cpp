@@ -223,6 +223,7 @@ TEST_F(Preview, FitsEveryScreen) {
       EXPECT_FALSE(bounds("Marks").adjusted(1, 1, -1, -1).intersects(bounds(control))) << control;
       EXPECT_TRUE(QRectF(-1, -1, size.width() + 2, size.height() + 2).contains(bounds(control))) << control;
     }
+    EXPECT_FALSE(bounds("ModeSwitch").intersects(bounds("PauseSign")));
     Tap("ModeSwitch");
     Step(1s);
     Screenshot(name + "-dynamic");

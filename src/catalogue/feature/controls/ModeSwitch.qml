@@ -23,7 +23,8 @@ AbstractSlider {
 
     objectName: "ModeSwitch"
     wholeNumbers: true
-    sizeDelta: "568,210"
+    implicitWidth: 568
+    implicitHeight: 210
 
     Behavior on handleAt {
         enabled: !slider.dragging
@@ -87,8 +88,8 @@ AbstractSlider {
 
             objectName: "PreviewPosition"
             dock: Node.Center
-            anchoredPosition: "-142,-56"
-            sizeDelta: "260,64"
+            anchoredPosition: Qt.point(-slider.width / 4, -56)
+            sizeDelta: Qt.point(slider.width / 2 - 28, 64)
             alignment: Qt.AlignCenter
             fontSize: 42
             fontWeight: Font.Medium
@@ -99,8 +100,8 @@ AbstractSlider {
 
             objectName: "TryingPosition"
             dock: Node.Center
-            anchoredPosition: "142,-56"
-            sizeDelta: "260,64"
+            anchoredPosition: Qt.point(slider.width / 4, -56)
+            sizeDelta: Qt.point(slider.width / 2 - 28, 64)
             key: "Action"
             alignment: Qt.AlignCenter
             fontSize: 42

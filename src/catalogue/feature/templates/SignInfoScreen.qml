@@ -175,8 +175,9 @@ Page {
             id: modeSwitch
 
             dock: Node.BottomRight
-            // Where the bar's other buttons have their faces.
+            // Where the bar's other buttons have their faces, and clear of the play button in the middle.
             anchoredPosition: "-32,30"
+            sizeDelta: Qt.point(Math.min(implicitWidth, parent.width / 2 - 105 - Theme.gap - 32), implicitHeight)
             actionsCanvas: page
             previewText: topBar.title.text
         }
@@ -289,7 +290,7 @@ Page {
 
     // Where the guided tour puts its highlights.
     Node { id: playRound; objectName: "PlaySignRound"; dock: Node.BottomCenter; sizeDelta: "210,210" }
-    Node { id: tryRound; objectName: "DynamicModeRound"; dock: Node.BottomRight; sizeDelta: "632,270" }
+    Node { id: tryRound; objectName: "DynamicModeRound"; dock: Node.BottomRight; sizeDelta: Qt.point(modeSwitch.sizeDelta.x + 64, 270) }
 
     SideMenu { id: menu; currentScene: Scenes.SignInfoScene; onDismissed: controller.OnMenuHideClick() }
 }
