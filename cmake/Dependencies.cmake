@@ -5,6 +5,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Sensors ShaderTools 
 find_package(OpenCV 4.6 REQUIRED COMPONENTS
              core imgproc imgcodecs videoio video features2d calib3d objdetect dnn ml)
 find_package(SQLite3 REQUIRED)
+find_package(TBB REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(GTest REQUIRED)

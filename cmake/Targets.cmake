@@ -37,7 +37,7 @@ endfunction()
 function(valmora_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;DEPENDS")
   valmora_program(${name} SOURCES ${ARG_SOURCES}
-                  DEPENDS ${ARG_DEPENDS} test_support GTest::gmock GTest::gtest_main)
+                  DEPENDS ${ARG_DEPENDS} test_support process_end GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/test-bin")
   if(NOT name MATCHES "${VALMORA_TESTS}")
     return()

@@ -9,10 +9,6 @@
 #include "platform/engine/widgets/label.h"
 #include "support/fixtures.h"
 
-// LeakSanitizer's scan of the threads' storage crashes now and then at exit, while the graphics driver's
-// threads end, so it stays off in the programs that open a window.
-extern "C" int __lsan_is_turned_off() { return 1; }
-
 namespace valmora {
 namespace {
 
