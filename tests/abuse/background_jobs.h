@@ -3,6 +3,7 @@
 
 #include <future>
 
+#include "platform/base/threads.h"
 #include "recognition/driver/background_thread.h"
 
 namespace valmora {
@@ -12,6 +13,7 @@ inline void WaitForBackgroundJobs() {
   const std::future<void> reached = idle->get_future();
   RunInBackground([idle] { idle->set_value(); });
   reached.wait();
+  WaitForStartedThreads();
 }
 
 }  // namespace valmora

@@ -2,9 +2,9 @@
 
 #include "foundation/navigation/data_transferer.h"
 #include "platform/base/log.h"
+#include "platform/base/threads.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/input/input.h"
-#include "recognition/driver/background_thread.h"
 
 namespace valmora {
 namespace {
@@ -27,10 +27,10 @@ bool SignChecker::CheckSign(cv::Mat straight, cv::Mat tilted) {
   const auto answer = std::make_shared<std::promise<SignCheckVq::FindResult>>();
   _findResult = answer->get_future();
   ui_->ShowWaitRing(true);
-  RunInBackground([answer, note = *selected, modules = modules_, straight = std::move(straight),
-                   tilted = std::move(tilted)]() mutable {
-    answer->set_value(
-        SignCheckVq::RunSignCheck(note.value, note.year, std::move(straight), std::move(tilted), *modules));
+  // A thread of its own, so that the check and recognition never wait for each other.
+  StartThread([answer, analysis = Analysis, note = *selected, modules = modules_,
+               straight = std::move(straight), tilted = std::move(tilted)]() mutable {
+    answer->set_value(analysis(note.value, note.year, std::move(straight), std::move(tilted), *modules));
   });
   return true;
 }

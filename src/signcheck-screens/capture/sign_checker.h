@@ -1,6 +1,7 @@
 // The check screen's controller: which note is checked, and the analysis running in the background.
 #pragma once
 
+#include <functional>
 #include <future>
 
 #include "signcheck-screens/capture/sign_checker_ui.h"
@@ -24,6 +25,8 @@ class SignChecker : public Component {
   Q_INVOKABLE void OnResultPanelNotRightClick() { ui_->ResultPanel->SetActive(false); }
 
   Nominal CurrentBnkNominal = Nominal::Unknown;
+  // What the worker runs; a test may hold it back.
+  std::function<decltype(SignCheckVq::RunSignCheck)> Analysis = SignCheckVq::RunSignCheck;
 
  protected:
   void Awake() override { modules_ = std::make_shared<SignCheckVq::SignCheckModules>(); }

@@ -1,6 +1,8 @@
+#include <atomic>
 #include <opencv2/imgcodecs.hpp>
 
 #include "check_journey.h"
+#include "platform/engine/widgets/controls.h"
 #include "recognition/driver/background_thread.h"
 #include "signcheck-screens/capture/sign_checker.h"
 #include "simulator/camera.h"
@@ -187,27 +189,48 @@ TEST_F(Check, InDebugTheAnalysisStaysOnTheScreen) {
   EXPECT_FALSE(IsShown("DebugVerdict") || ShowsText("result = "));
 }
 
-// Holds the worker back, so that a check cannot end before the test is ready.
+// Holds the check's worker back, so that a check cannot end before the test is ready.
 class HeldWorker {
  public:
-  HeldWorker() {
-    RunInBackground([gate = gate_.get_future().share()] { gate.wait(); });
+  explicit HeldWorker(SignChecker& checker) {
+    checker.Analysis = [gate = gate_.get_future().share(), ended = ended_, analysis = checker.Analysis](
+                           int value, int year, cv::Mat straight, cv::Mat tilted,
+                           SignCheckVq::SignCheckModules& modules) {
+      gate.wait();
+      SignCheckVq::FindResult result = analysis(value, year, std::move(straight), std::move(tilted), modules);
+      *ended = true;
+      return result;
+    };
   }
   ~HeldWorker() { Release(); }
 
   void Release() {
     if (!std::exchange(released_, true)) gate_.set_value();
   }
+  bool Ended() const { return *ended_; }
 
  private:
   std::promise<void> gate_;
+  std::shared_ptr<std::atomic<bool>> ended_ = std::make_shared<std::atomic<bool>>();
   bool released_ = false;
+};
+
+// Holds recognition's background thread.
+class HeldRecognition {
+ public:
+  HeldRecognition() {
+    RunInBackground([gate = gate_.get_future().share()] { gate.wait(); });
+  }
+  ~HeldRecognition() { gate_.set_value(); }
+
+ private:
+  std::promise<void> gate_;
 };
 
 TEST_F(Check, ARunningCheckRefusesAnotherAndCanBeLeft) {
   HideHelp();
   OpenCheck();
-  HeldWorker worker;
+  HeldWorker worker(The<SignChecker>());
   TakePhoto(1);
   TakePhoto(2);
   const float angle = Get("WaitRing/Ring").EulerAngles().z();
@@ -219,11 +242,34 @@ TEST_F(Check, ARunningCheckRefusesAnotherAndCanBeLeft) {
 
   PressBack();
   worker.Release();
-  const auto ended = std::make_shared<std::atomic<bool>>();
-  RunInBackground([ended] { *ended = true; });
-  ASSERT_TRUE(WaitUntil([&] { return ended->load(); }));
+  ASSERT_TRUE(WaitUntil([&] { return worker.Ended(); }));
   Step(3 * kFrame);
   EXPECT_EQ(SceneName(), "DetectResultScene");
+}
+
+TEST_F(Check, TheCheckRecognitionAndTheBatchToolNeverWaitForEachOther) {
+  HideHelp();
+  const TemporaryFolder photos;
+  WriteNoteFrame(photos.Path() / "a.png", "5000-2010-1");
+  Launch({.first_scene = "SettingsScene"});
+  {
+    const HeldRecognition recognition;
+    OpenCheck();
+    TakeBothPhotos();
+    EXPECT_TRUE(ShowsText("Security features are defined"));
+  }
+  OpenCheck();
+  HeldWorker check(The<SignChecker>());
+  TakePhoto(1);
+  TakePhoto(2);
+  PressBack();
+  Open("PreDetectScreenScene");
+  EXPECT_TRUE(WaitForScene("DetectResultScene"));
+  Open("BnkCheckerDebugScene");
+  Get<InputField>("Folder").SetText(photos.Path().c_str());
+  Tap("Start");
+  EXPECT_TRUE(WaitUntil([&] { return ShowsText("FindCount: 1"); }));
+  EXPECT_FALSE(check.Ended());
 }
 
 TEST_F(Check, AMissingNetworkIsLoggedAndTheScreenCanBeLeft) {

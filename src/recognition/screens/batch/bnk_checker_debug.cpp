@@ -2,7 +2,7 @@
 
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
-#include "recognition/driver/background_thread.h"
+#include "platform/base/threads.h"
 
 namespace valmora {
 namespace {
@@ -23,8 +23,8 @@ void BnkCheckerDebug::OnStartClick() {
   auto run = std::make_shared<BatchRun>(DirectoryInput->Text().toStdString(), note);
   if (run_) run_->Stop();
   run_ = run;
-  // All detections queue on one thread, so this run begins when the last one has put its photo down.
-  RunInBackground([run] { run->JobTask(); });
+  // A new thread for each run: a stopped run finishes its photo on its own, and recognition never waits.
+  StartThread([run] { run->JobTask(); });
   startTime = Clock::Now();
   endTime.reset();
   OnStopShow();
