@@ -39,6 +39,8 @@ Page {
         pos1Image: debug.photo1
         pos2Image: debug.photo2
         signCheckResultRowsController: debug.rows
+        unavailableDialog: unavailable
+        unavailableText: unavailable.message
     }
     MiniCam {
         id: miniCam
@@ -152,4 +154,11 @@ Page {
     }
     CheckHelp { id: help; table: table; shutterRoom: buttons.width }
     NoteWarning { id: warning }
+    Dialog {
+        id: unavailable
+
+        objectName: "Unavailable"
+        acceptKey: "Close"
+        onAccepted: ui.OnBackClick()
+    }
 }

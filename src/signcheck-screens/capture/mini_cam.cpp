@@ -35,6 +35,7 @@ void MiniCam::ResetButtonClick() {
 }
 
 void MiniCam::Start() {
+  if (!checker_->CanCheck()) return Enter(Frame::None);
   pre_check_->OnClosed.Subscribe(this, &MiniCam::ResetButtonClick);
   camera_->OnPhotoFailed.Subscribe(this, &MiniCam::StopWaitingForPhoto);
   ResetButtonClick();

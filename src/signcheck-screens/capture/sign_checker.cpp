@@ -49,7 +49,11 @@ void SignChecker::Start() {
   }
   connect(ui_->BnkDropdown, &Dropdown::valueChanged, this, &SignChecker::FollowSelector);
   ui_->ShowWaitRing(false);
-  ui_->ShowFrame(SignCheckerUI::Frame::Straight);
+  if (CanCheck()) {
+    ui_->ShowFrame(SignCheckerUI::Frame::Straight);
+  } else {
+    ui_->ShowUnavailable();
+  }
 }
 
 void SignChecker::Update() {

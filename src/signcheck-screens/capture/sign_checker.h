@@ -20,6 +20,8 @@ class SignChecker : public Component {
   // False for an unknown note, without a straight photo or modules, and while another check runs.
   bool CheckSign(cv::Mat straight, cv::Mat tilted);
   bool IsNeedTwoPositionsForScan() const { return ui_->SelectedNote() != nullptr; }
+  // False when the analysis could not be loaded with the screen; the screen then says so, and takes no photo.
+  bool CanCheck() const { return modules_ != nullptr; }
 
   Q_INVOKABLE void OnResultPanelRightClick() { ui_->ResultPanel->SetActive(false); }
   Q_INVOKABLE void OnResultPanelNotRightClick() { ui_->ResultPanel->SetActive(false); }

@@ -2,6 +2,7 @@
 
 #include "foundation/files/texture_manager.h"
 #include "foundation/layout/status_bar.h"
+#include "foundation/texts/string_resources.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "signcheck-screens/transfer_objects.h"
@@ -36,6 +37,17 @@ void SignCheckerUI::ShowFrame(Frame frame) {
 void SignCheckerUI::ShowWaitRing(bool shown) {
   WaitIndicator->SetActive(shown);
   if (shown) PlayState(WaitIndicator, "WaitRingStartAnimation");
+}
+
+void SignCheckerUI::ShowUnavailable() {
+  unavailable_ = true;
+  help_->CloseHelps();
+  ShowFrame(Frame::None);
+  // The texts for a refused permission begin with the words "Feature is not available"; what they then ask
+  // for would not help here.
+  UnavailableText->SetText(
+      StringResourcesHelper::GetResource(StringResources::NotAccesToFiles).section('\n', 0, 0));
+  UnavailableDialog->SetActive(true);
 }
 
 void SignCheckerUI::UpdateResultPanel(const SignCheckVq::FindResult& result) {
@@ -73,7 +85,7 @@ void SignCheckerUI::Start() {
   SetGrayStatusBar();
   HideSparkImages();
   OnDebugToggleChanged();
-  if (SignCheckHelpController::IsNeedShowHelpScreen() && SelectedNote()) {
+  if (!unavailable_ && SignCheckHelpController::IsNeedShowHelpScreen() && SelectedNote()) {
     help_->StartShowHelpScreen(SelectedNote()->front);
   } else {
     help_->CloseHelps();

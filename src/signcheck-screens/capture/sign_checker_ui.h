@@ -35,6 +35,8 @@ class SignCheckerUI : public Component {
   Q_PROPERTY(valmora::RawImage* pos1Image MEMBER Pos1Image)
   Q_PROPERTY(valmora::RawImage* pos2Image MEMBER Pos2Image)
   Q_PROPERTY(valmora::SignCheckResultRowsController* signCheckResultRowsController MEMBER rows_)
+  Q_PROPERTY(valmora::Node* unavailableDialog MEMBER UnavailableDialog)
+  Q_PROPERTY(valmora::Label* unavailableText MEMBER UnavailableText)
 
  public:
   enum class Frame { None, Straight, Tilted };
@@ -47,6 +49,8 @@ class SignCheckerUI : public Component {
   // The selected note's frame, and no other. The tilted one brings back a help that waits for it.
   void ShowFrame(Frame frame);
   void ShowWaitRing(bool shown);
+  // In place of the help and the frames: the check cannot be made here. Its one answer leaves the screen.
+  void ShowUnavailable();
   // Opens the verdict screen; in debug, shows the analysis here.
   void UpdateResultPanel(const SignCheckVq::FindResult& result);
 
@@ -81,6 +85,9 @@ class SignCheckerUI : public Component {
   Label *ResultPanelText = nullptr, *DebugText = nullptr, *ResultText = nullptr;
   RawImage *Pos1Image = nullptr, *Pos2Image = nullptr;
   SignCheckResultRowsController* rows_ = nullptr;
+  Node* UnavailableDialog = nullptr;
+  Label* UnavailableText = nullptr;
+  bool unavailable_ = false;
 };
 
 }  // namespace valmora

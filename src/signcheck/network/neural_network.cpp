@@ -5,6 +5,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "platform/base/text.h"
+
 namespace valmora::SignCheckVq {
 
 double Neiron::CalcValue(const std::vector<double>& inputs) const {
@@ -13,8 +15,12 @@ double Neiron::CalcValue(const std::vector<double>& inputs) const {
 }
 
 // InitNetwork: the file's content, read by ParseNeuroProject, then built as below.
-NeuralNetwork::NeuralNetwork(const std::string& packaged_path)
-    : NeuralNetwork(NetworkUtils::ParseNeuroProject(packaged_path)) {}
+NeuralNetwork::NeuralNetwork(const std::string& packaged_path) try
+    : NeuralNetwork(NetworkUtils::ParseNeuroProject(packaged_path)) {
+} catch (const std::out_of_range& error) {
+  // A file that parses but holds too few weights is as damaged as one that does not parse.
+  throw std::runtime_error(Format("Cannot read {0}: {1}", packaged_path, error.what()));
+}
 
 NeuralNetwork::NeuralNetwork(const NeuroNetwork& content) {
   InitStucture(content);

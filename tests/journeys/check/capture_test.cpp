@@ -1,4 +1,5 @@
 #include <atomic>
+#include <fstream>
 #include <opencv2/imgcodecs.hpp>
 
 #include "check_journey.h"
@@ -272,24 +273,54 @@ TEST_F(Check, TheCheckRecognitionAndTheBatchToolNeverWaitForEachOther) {
   EXPECT_FALSE(check.Ended());
 }
 
-TEST_F(Check, AMissingNetworkIsLoggedAndTheScreenCanBeLeft) {
+TEST_F(Check, AMissingOrDamagedNetworkIsLoggedOnceAndSaidAndTheScreenCanBeLeft) {
   namespace fs = std::filesystem;
   HideHelp();
-  const TemporaryPackagedFolder packaged;
-  for (const char* kept : {"Image", "Audio", "mscdbv170.bytes"}) {
-    fs::create_symlink(packaged.Real() / kept, packaged.Path() / kept);
+  std::string whole;
+  {
+    std::ifstream file(Folders::Packaged() / SignCheckVq::kTexture2000.pattern_file);
+    whole.assign(std::istreambuf_iterator<char>(file), {});
   }
-  fs::copy(packaged.Real() / "SignCheck", packaged.Path() / "SignCheck", fs::copy_options::recursive);
-  fs::remove(packaged.Path() / SignCheckVq::kTexture2000.pattern_file);
-  ExpectProblem("2000_front_pattern_zoom.nn");
-  ExpectProblem("networks are not loaded");
-  OpenCheck();
-  TakePhoto(1);
-  TakePhoto(2);
-  EXPECT_TRUE(IsShown("Capture1"));
-  PressBack();
-  EXPECT_EQ(SceneName(), "DetectResultScene");
-  PowerOff();
+  std::string short_of_weights = whole;
+  short_of_weights.erase(short_of_weights.rfind("<Val"),
+                         whole.find("/>", whole.rfind("<Val")) + 2 - whole.rfind("<Val"));
+  const std::pair<const char*, std::optional<std::string>> damages[] = {
+      {"missing", std::nullopt},
+      {"empty", ""},
+      {"cut short", whole.substr(0, whole.size() / 2)},
+      {"short of one weight", short_of_weights}};
+  for (const auto& [damage, content] : damages) {
+    SCOPED_TRACE(damage);
+    const TemporaryPackagedFolder packaged;
+    for (const char* kept : {"Image", "Audio", "mscdbv170.bytes"}) {
+      fs::create_symlink(packaged.Real() / kept, packaged.Path() / kept);
+    }
+    fs::copy(packaged.Real() / "SignCheck", packaged.Path() / "SignCheck", fs::copy_options::recursive);
+    const fs::path network = packaged.Path() / SignCheckVq::kTexture2000.pattern_file;
+    fs::remove(network);
+    if (content) WriteFile(network, *content);
+    ExpectProblem("2000_front_pattern_zoom.nn");
+    const int logged = log.Count("2000_front_pattern_zoom.nn");
+    const bool right = content == short_of_weights;
+    if (right) {
+      Launch({.first_scene = "SettingsScene"});
+      Turn(DeviceOrientation::LandscapeRight);
+    }
+    OpenCheck();
+    Settle();
+    EXPECT_EQ(log.Count("2000_front_pattern_zoom.nn") - logged, 1);
+    EXPECT_TRUE(ShowsText("Feature is not available."));
+    EXPECT_FALSE(IsShown("Capture1") || IsShown("Capture2") || IsShown("Help") ||
+                 IsShown("Frame 5000 straight"));
+    if (!content || right) Screenshot(right ? "check-unavailable-right" : "check-unavailable");
+    Tap("Unavailable/Accept");
+    EXPECT_EQ(SceneName(), "DetectResultScene");
+    EXPECT_EQ(SignCheckResultTransferObject::SignCheckResult, SignCheckResult::Null);
+    OpenCheck();
+    PressBack();
+    EXPECT_EQ(SceneName(), "DetectResultScene");
+    PowerOff();
+  }
 }
 
 }  // namespace
