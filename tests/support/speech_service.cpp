@@ -1,15 +1,36 @@
 #include "support/speech_service.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <cstring>
 #include <thread>
 
 namespace valmora {
 
 SpeechService::SpeechService() { qputenv("SPEECHD_ADDRESS", "unix_socket:" + Path("socket").toUtf8()); }
 
-SpeechService::~SpeechService() = default;
+SpeechService::~SpeechService() {
+  if (silent_ >= 0) close(silent_);
+}
+
+bool SpeechService::ListenSilently() {
+  sockaddr_un address{.sun_family = AF_UNIX};
+  const QByteArray path = Path("socket").toUtf8();
+  if (path.size() >= std::ssize(address.sun_path)) return false;
+  std::memcpy(address.sun_path, path.constData(), path.size() + 1);
+  silent_ = socket(AF_UNIX, SOCK_STREAM, 0);
+  return silent_ >= 0 && bind(silent_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+         listen(silent_, 64) == 0;
+}
 
 bool SpeechService::Start() {
+  if (silent_ >= 0) {
+    close(std::exchange(silent_, -1));
+    QFile::remove(Path("socket"));
+  }
   WriteFile(Path("speechd.conf").toStdString(),
             "AudioOutputMethod \"libao\"\nAddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n");
   WriteFile(Path(".libao").toStdString(), "default_driver=null\n");

@@ -18,6 +18,8 @@ class SpeechService {
   SpeechService(const SpeechService&) = delete;
   SpeechService& operator=(const SpeechService&) = delete;
 
+  // Takes connections at the address and never answers, until Start.
+  bool ListenSilently();
   // Whether it listens within 20 s.
   bool Start();
   void Signal(int signal) const;
@@ -27,6 +29,7 @@ class SpeechService {
   QString Path(const char* name) const;
 
   TemporaryFolder folder_;
+  int silent_ = -1;
   std::optional<ChildProcess> process_;
 };
 

@@ -28,20 +28,23 @@ void TrackerReadyAfterSceneOpens(benchmark::State& state) {
 }
 BENCHMARK(TrackerReadyAfterSceneOpens)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Until a speech service of its own, or the packaged clip in its place, has been given the words.
+// How long the main thread takes to hand the words on: to a speech service of its own (0), to one that takes
+// the connection and never answers (1), or to the packaged clip in their place. With 1 the screen-reader mode
+// opens too, which a silent service once held for ever.
 void FoundNoteToSpeech(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   SpeechService service;
-  state.counters["service"] = service.Start() ? 1 : 0;
+  const bool silent = state.range(0) == 1;
+  state.counters["service"] = (silent ? service.ListenSilently() : service.Start()) ? 1 : 0;
   Installation installation({.screen_reader = true});
   auto& scene = installation.phone.The<AccessibilityDetectSceneController>();
   bool odd = false;
   for (auto _ : state) {
     scene.OnBnkNominalFound((odd = !odd) ? Nominal::Bnk50 : Nominal::Bnk200, Modification::Year1997);
   }
-  state.SetLabel("target: 300 ms");
+  state.SetLabel(silent ? "silent service; target: 300 ms" : "target: 300 ms");
 }
-BENCHMARK(FoundNoteToSpeech)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FoundNoteToSpeech)->Arg(0)->Arg(1)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 double ProcessorSeconds(qint64 process) {
   std::ifstream status("/proc/" + std::to_string(process) + "/stat");

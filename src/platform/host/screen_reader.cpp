@@ -63,7 +63,9 @@ void ScreenReader::OnFound(const QString& value, const QString& year) {
 }
 
 void ScreenReader::Update() {
-  if (speech_ && Input::BackKeyDown()) Device::Current().Quit();
+  if (!speech_) return;
+  speech_->Update();
+  if (Input::BackKeyDown()) Device::Current().Quit();
 }
 
 }  // namespace valmora

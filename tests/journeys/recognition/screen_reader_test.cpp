@@ -17,6 +17,9 @@ class ScreenReaderMode : public Journey {
     PowerOn({}, [] { return false; });
   }
 
+  void SilenceService() { ASSERT_TRUE(service_.ListenSilently()); }
+  // In place of the silent one.
+  bool StartServiceLater() { return service_.Start(); }
   void SignalService(int signal) const { service_.Signal(signal); }
   bool ServiceHeard(const char* words) const { return service_.Heard(words); }
 
@@ -44,14 +47,59 @@ TEST_F(ScreenReaderMode, HalfANoteAtAnyRollIsSpokenByTheService) {
   EXPECT_TRUE(Host().has_quit);
 }
 
-TEST_F(ScreenReaderMode, AServiceThatHangsIsGivenUp) {
+// Says the words about once a second until the service has heard them.
+bool SayUntilHeard(Phone& phone, const std::function<void()>& say, const std::function<bool()>& heard) {
+  int frame = 0;
+  return phone.WaitUntil([&] {
+    if (frame++ % 30 == 0) say();
+    return heard();
+  });
+}
+
+TEST_F(ScreenReaderMode, AServiceThatHangsIsGivenUpAndUsedAgainOnceItAnswers) {
   ExpectProblem("stopped answering");
   StartSpeechService();
   Speech speech;
+  ASSERT_TRUE(SayUntilHeard(
+      *this, [&] { speech.Say("50 rubles", "50", false); }, [&] { return ServiceHeard("50 rubles"); }));
   SignalService(SIGSTOP);
   speech.Say("200 rubles", "200", false);
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        speech.Update();
+        return log.Count("Audio: Audio/Eng/Reader/200") == 1;
+      },
+      2s));
   SignalService(SIGCONT);
-  EXPECT_EQ(log.Count("Audio: Audio/Eng/Reader/200"), 1);
+  EXPECT_TRUE(SayUntilHeard(
+      *this,
+      [&] {
+        speech.Say("500 rubles", "500", false);
+        speech.Update();
+      },
+      [&] { return ServiceHeard("500 rubles"); }));
+}
+
+TEST_F(ScreenReaderMode, AServiceThatNeverAnswersHoldsNothingAndIsUsedOnceItAnswers) {
+  ExpectProblem("does not answer");
+  SilenceService();
+  LaunchWithNote("100-2015-2", {});
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("Speech: 100 rubles") == 1; }));
+  EXPECT_TRUE(WaitUntil([&] { return log.Count("Audio: Audio/Eng/Reader/100") == 1; }, 2s));
+  EXPECT_EQ(log.Count("does not answer"), 1);
+
+  ASSERT_TRUE(StartServiceLater());
+  auto& scene = The<AccessibilityDetectSceneController>();
+  EXPECT_TRUE(SayUntilHeard(
+      *this,
+      [&] {
+        scene.OnBnkLost();
+        Step(3s);
+        scene.OnBnkNominalFound(Nominal::Bnk200, Modification::Year2017);
+      },
+      [&] { return ServiceHeard("200 rubles"); }));
+  PressBack();
+  EXPECT_TRUE(Host().has_quit);
 }
 
 TEST_F(ScreenReaderMode, WithoutAServiceClipsSpeakAndAShortDropOutIsNotRepeated) {
