@@ -32,6 +32,16 @@ void NeuralNetwork::InitStucture(const NeuroNetwork& content) {
   InputLayerSize = content.Input.Size;
   std::vector<Layer> layers = content.HiddenLayers;
   layers.push_back(content.Output);
+  // A damaged size must not make more neurons than the file has weights for.
+  std::size_t weights = 0;
+  std::size_t inputs = InputLayerSize;
+  for (const Layer& layer : layers) {
+    const auto neurons = static_cast<std::size_t>(layer.Size);
+    weights += neurons * (inputs + 1);
+    if (weights > content.TrainValues.size())
+      throw std::out_of_range("The network has too few weights for its layers");
+    inputs = neurons;
+  }
   for (const Layer& layer : layers) {
     Network.emplace_back(layer.Size, Neiron{.ActivationFuction = layer.FuncAct});
   }
