@@ -30,9 +30,22 @@ struct SetRow {
 };
 
 // In the order of CheckSet.
-constexpr SetRow kSets[] = {
-    {"genuine", 1},  {"not tilted", 0.2},         {"grey copy", 0.5},  {"colour laser", 0.5}, {"inkjet", 0.5},
-    {"screen", 0.5}, {"other modification", 0.5}, {"other note", 0.5}, {"no note", 0.2}};
+constexpr SetRow kSets[] = {{"genuine", 1},
+                            {"not tilted", 0.2},
+                            {"grey copy", 0.5},
+                            {"colour laser", 0.5},
+                            {"inkjet", 0.5},
+                            {"screen", 0.5},
+                            {"tone 150-200 dpi", 0.7},
+                            {"tone 200-250 dpi", 0.7},
+                            {"tone 250-300 dpi", 0.7},
+                            {"tone 300-400 dpi", 0.5},
+                            {"other modification", 0.5},
+                            {"other note", 0.5},
+                            {"no note", 0.2}};
+
+// In the order of the continuous-tone sets.
+constexpr simulator::Range kToneBands[] = {{150, 200}, {200, 250}, {250, 300}, {300, 400}};
 
 // What lies before the camera for each of the two photos.
 class Subjects {
@@ -63,8 +76,15 @@ class Subjects {
     if (set_ == CheckSet::OtherNote) return Render(other_notes_[seed % other_notes_.size()], kOtherNoteWidth);
     if (set_ == CheckSet::NotTilted || set_ == CheckSet::OtherModification)
       return pictures_[seed % pictures_.size()];
+    const double pixels_per_mm = kPictureWidth / LayoutOf(note_).size.width;
+    if (set_ >= CheckSet::ContinuousTone150) {
+      const simulator::Range band =
+          kToneBands[static_cast<int>(set_) - static_cast<int>(CheckSet::ContinuousTone150)];
+      return simulator::ContinuousToneCopyOf(pictures_[0], pixels_per_mm, simulator::Random(seed, 1).In(band),
+                                             seed);
+    }
     const auto kind = simulator::kCopyKinds[static_cast<int>(set_) - static_cast<int>(CheckSet::Grey)];
-    return CopyOf(pictures_[0], kPictureWidth / LayoutOf(note_).size.width, kind, seed);
+    return CopyOf(pictures_[0], pixels_per_mm, kind, seed);
   }
 
   NoteSide note_;
@@ -100,6 +120,7 @@ bool IsExpected(CheckSet set, const Judged& judged) {
   if (set == CheckSet::Genuine) return judged.precheck && score == 5;
   if (set == CheckSet::NotTilted) return score == 4 && !judged.result.SparkResult();
   if (set >= CheckSet::OtherModification && judged.precheck) return false;
+  if (set == CheckSet::ContinuousTone300) return true;  // No target: finer than the camera resolves.
   return judged.result.SignCheckResultEnum() != SignCheckResult::Original;
 }
 

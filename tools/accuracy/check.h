@@ -15,6 +15,11 @@ enum class CheckSet {
   ColourLaser,
   Inkjet,  // Training never sees this kind of copy.
   Screen,
+  // Continuous-tone copies by the band of dots per inch at which they are printed.
+  ContinuousTone150,  // 150 to 200.
+  ContinuousTone200,
+  ContinuousTone250,
+  ContinuousTone300,  // 300 to 400, finer than the camera resolves: only the band tells.
   OtherModification,
   OtherNote,
   NoNote,
@@ -34,7 +39,7 @@ struct CheckTally {
 // The pairs are 4000x3000, in indoor light. The 2000 note has no other modification: that tally is empty.
 CheckTally MeasureCheck(int value, CheckSet set, int pairs);
 
-// Twice as many copies as genuine pairs.
+// Each band of continuous-tone copies has 0.7 times as many pairs as the genuine set.
 void PrintCheck(int genuine_pairs, std::ostream& out);
 
 }  // namespace valmora::accuracy

@@ -21,7 +21,8 @@ TEST_P(CheckAccuracy, GenuineNotesReadOriginalAndNeedTheTiltForTheBand) {
 
 TEST_P(CheckAccuracy, NothingElseReadsOriginal) {
   using enum CheckSet;
-  for (const CheckSet set : {Grey, ColourLaser, Inkjet, Screen, OtherModification, OtherNote, NoNote}) {
+  for (const CheckSet set : {Grey, ColourLaser, Inkjet, Screen, ContinuousTone150, ContinuousTone200,
+                             ContinuousTone250, OtherModification, OtherNote, NoNote}) {
     EXPECT_EQ(PrintToString(MeasureCheck(GetParam(), set, 2).surprises), "{}");
   }
 }

@@ -4,6 +4,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "simulator/sensor.h"
+#include "simulator/textures.h"
 
 namespace valmora::simulator {
 namespace {
@@ -70,7 +71,8 @@ double LaserPeriod(double pixels_per_mm, Random& random) {
   return pixels_per_mm * kMmPerInch / random.In({100, 190});
 }
 
-cv::Mat GreyCopy(const cv::Mat& scan, double pixels_per_mm, Random& random) {
+cv::Mat GreyCopy(const cv::Mat& picture, double pixels_per_mm, Random& random) {
+  const cv::Mat scan = Scanned(picture, pixels_per_mm, random);
   cv::Mat grey;
   cv::cvtColor(scan, grey, cv::COLOR_BGR2GRAY);
   const double contrast = random.In({1, 1.35});
@@ -81,7 +83,8 @@ cv::Mat GreyCopy(const cv::Mat& scan, double pixels_per_mm, Random& random) {
   return copy;
 }
 
-cv::Mat LaserCopy(const cv::Mat& scan, double pixels_per_mm, Random& random) {
+cv::Mat LaserCopy(const cv::Mat& picture, double pixels_per_mm, Random& random) {
+  const cv::Mat scan = Scanned(picture, pixels_per_mm, random);
   constexpr std::array kScreenAngles{0.0, 75.0, 15.0};  // Yellow, magenta, cyan.
   const double period = LaserPeriod(pixels_per_mm, random);
   std::array<cv::Mat, 3> planes;
@@ -97,7 +100,8 @@ cv::Mat LaserCopy(const cv::Mat& scan, double pixels_per_mm, Random& random) {
   return copy;
 }
 
-cv::Mat InkjetCopy(const cv::Mat& scan, double pixels_per_mm, Random& random) {
+cv::Mat InkjetCopy(const cv::Mat& picture, double pixels_per_mm, Random& random) {
+  const cv::Mat scan = Scanned(picture, pixels_per_mm, random);
   const double pitch = pixels_per_mm * kMmPerInch / random.In({300, 600});
   std::array<cv::Mat, 3> planes;
   cv::split(scan, planes.data());
@@ -108,7 +112,8 @@ cv::Mat InkjetCopy(const cv::Mat& scan, double pixels_per_mm, Random& random) {
   return copy;
 }
 
-cv::Mat ScreenCopy(const cv::Mat& scan, double pixels_per_mm, Random& random) {
+cv::Mat ScreenCopy(const cv::Mat& picture, double pixels_per_mm, Random& random) {
+  const cv::Mat scan = Scanned(picture, pixels_per_mm, random);
   const double pitch = std::max(1.0, pixels_per_mm * kMmPerInch / random.In({95, 330}));
   cv::Mat shown;
   cv::resize(scan, shown, {}, 1 / pitch, 1 / pitch, cv::INTER_AREA);
@@ -131,14 +136,156 @@ cv::Mat ScreenCopy(const cv::Mat& scan, double pixels_per_mm, Random& random) {
   return copy;
 }
 
+// A continuous-tone print, drawn step by step. Its pixels stay those of the original; `dot` is the printer's
+// dot in them.
+struct ToneRun {
+  double pixels_per_mm;
+  double dot;
+};
+
+// The original was a photo: a little soft and grainy, in the colours of a camera.
+void Photographed(cv::Mat& picture, const ToneRun& run, Random& random) {
+  Blur(picture, random.In({0.02, 0.07}) * run.pixels_per_mm);
+  AddNoise(picture, random.In({1, 5}), random);
+  const cv::Scalar gain = random.Colour({0.92, 1.06}, 0.05);
+  cv::multiply(picture, gain, picture);
+}
+
+// The printer's driver samples the picture at its dots, with or without a filter against aliasing, and the
+// dots overlap into continuous tones.
+void Rasterised(cv::Mat& picture, const ToneRun& run, Random& random) {
+  constexpr std::array kSamplings{cv::INTER_AREA, cv::INTER_AREA, cv::INTER_LINEAR};
+  constexpr std::array kSpreads{cv::INTER_NEAREST, cv::INTER_LINEAR, cv::INTER_CUBIC};
+  const cv::Size dots(std::max(1, cvRound(picture.cols / run.dot)),
+                      std::max(1, cvRound(picture.rows / run.dot)));
+  cv::Mat sampled;
+  cv::resize(picture, sampled, dots, 0, 0, kSamplings[random.Index(std::ssize(kSamplings))]);
+  cv::resize(sampled, picture, picture.size(), 0, 0, kSpreads[random.Index(std::ssize(kSpreads))]);
+}
+
+// Dye diffuses into the coating and ink bleeds along the fibres, by a share of a dot and a little more.
+void Spread(cv::Mat& picture, const ToneRun& run, Random& random) {
+  const double dye = random.In({0, 0.6}) * run.dot;
+  const double bleed = random.In({0, 0.03}) * run.pixels_per_mm;
+  Blur(picture, std::hypot(dye, bleed));
+}
+
+// The printer's tone curve, and the inks' gamut, which takes the edge off the strongest colours.
+void PrinterTones(cv::Mat& picture, const ToneRun&, Random& random) {
+  const double gamma = std::exp(random.Within(0.22));
+  const double contrast = random.In({0.85, 1.2});
+  cv::Mat_<uchar> curve(1, 256);
+  for (int level = 0; level < 256; ++level) {
+    const double toned = 255 * std::pow(level / 255.0, gamma);
+    curve(level) = cv::saturate_cast<uchar>(128 + contrast * (toned - 128));
+  }
+  cv::LUT(picture, curve, picture);
+
+  cv::Mat colours;
+  picture.convertTo(colours, CV_32F);
+  cv::Mat grey;
+  cv::transform(colours, grey, cv::Matx13f::all(1.0F / 3));
+  std::array<cv::Mat, 3> planes;
+  cv::split(colours, planes.data());
+  cv::Mat chroma = cv::Mat::zeros(grey.size(), CV_32F);
+  for (cv::Mat& plane : planes) {
+    plane -= grey;
+    chroma = cv::max(chroma, cv::abs(plane));
+  }
+  // Colours beyond the knee are squeezed into the room left above it.
+  const double knee = random.In({50, 110});
+  const double room = random.In({20, 60});
+  const cv::Mat excess = cv::max(chroma - knee, 0);
+  const cv::Mat squeezed = chroma - excess + excess.mul(1 / (1 + excess / room));
+  const cv::Mat keep = random.In({0.8, 1.1}) * squeezed / cv::max(chroma, 1);
+  for (cv::Mat& plane : planes) plane = grey + plane.mul(keep);
+  cv::merge(planes, colours);
+  colours.convertTo(picture, CV_8U);
+}
+
+void ColourCast(cv::Mat& picture, const ToneRun&, Random& random) {
+  const double warmth = random.Within(0.07);
+  cv::multiply(picture, cv::Scalar(1 - warmth, 1 + random.Within(0.03), 1 + warmth), picture);
+}
+
+// Fibres of plain paper, or the pebbles of a photo paper's lustre.
+void PaperTexture(cv::Mat& picture, const ToneRun& run, Random& random) {
+  const double size = 0.04 * std::exp(random.UpTo(std::log(12.0))) * run.pixels_per_mm;
+  cv::Mat relief = Clouds(picture.size(), cv::Size2d(picture.size()) / size, random);
+  cv::Mat shade;
+  cv::merge(std::vector<cv::Mat>(3, relief * random.In({1.5, 7})), shade);
+  cv::Mat toned;
+  picture.convertTo(toned, CV_32F);
+  cv::add(toned, shade, toned);
+  toned.convertTo(picture, CV_8U);
+}
+
+// Gloss gives a broad, faint sheen.
+void Sheen(cv::Mat& picture, const ToneRun&, Random& random) {
+  cv::Mat light = Clouds(picture.size(), {2, 2}, random);
+  light = cv::max(light, 0) * random.In({8, 35});
+  cv::Mat shine;
+  cv::merge(std::vector<cv::Mat>(3, light), shine);
+  cv::Mat lit;
+  picture.convertTo(lit, CV_32F);
+  lit = lit + shine.mul(cv::Scalar::all(255) - lit, 1.0 / 255);
+  lit.convertTo(picture, CV_8U);
+}
+
+void SlightBlur(cv::Mat& picture, const ToneRun& run, Random& random) {
+  Blur(picture, random.In({0.02, 0.06}) * run.pixels_per_mm);
+}
+
+struct ToneStep {
+  double chance;
+  void (*take)(cv::Mat& picture, const ToneRun& run, Random& random);
+};
+
+constexpr std::array<ToneStep, 7> kToneSteps{{{1, Rasterised},
+                                              {1, Spread},
+                                              {1, PrinterTones},
+                                              {0.6, ColourCast},
+                                              {0.6, PaperTexture},
+                                              {0.35, Sheen},
+                                              {0.3, SlightBlur}}};
+
+// The original is a picture as sharp as the note's own artwork, a scan or a photo; some copies are printed
+// from a photo of such a print.
+cv::Mat ContinuousTone(const cv::Mat& picture, double pixels_per_mm, double dots_per_inch, Random& random) {
+  const ToneRun run{pixels_per_mm, pixels_per_mm * kMmPerInch / dots_per_inch};
+  cv::Mat copy = picture.clone();
+  const double source = random.UpTo(1);
+  if (source < 0.35) {
+    TakeDeviceColours(copy, random);
+  } else if (source < 0.7) {
+    Blur(copy, random.In({0.015, 0.06}) * pixels_per_mm);
+    TakeDeviceColours(copy, random);
+  }
+  const int photos = source < 0.7 ? 0 : 1 + random.Chance(0.35);
+  for (int print = 0; print < std::max(1, photos); ++print) {
+    if (photos > 0) Photographed(copy, run, random);
+    for (const ToneStep& step : kToneSteps) {
+      if (random.Chance(step.chance)) step.take(copy, run, random);
+    }
+  }
+  return copy;
+}
+
+cv::Mat ContinuousToneCopy(const cv::Mat& picture, double pixels_per_mm, Random& random) {
+  return ContinuousTone(picture, pixels_per_mm, random.In(kContinuousToneDotsPerInch), random);
+}
+
 struct Device {
   std::string_view name;
-  cv::Mat (*reproduce)(const cv::Mat& scan, double pixels_per_mm, Random& random);
+  cv::Mat (*reproduce)(const cv::Mat& picture, double pixels_per_mm, Random& random);
 };
 
 // In the order of CopyKind.
-constexpr std::array<Device, kCopyKinds.size()> kDevices{
-    {{"grey", GreyCopy}, {"colour laser", LaserCopy}, {"inkjet", InkjetCopy}, {"screen", ScreenCopy}}};
+constexpr std::array<Device, kCopyKinds.size()> kDevices{{{"grey", GreyCopy},
+                                                          {"colour laser", LaserCopy},
+                                                          {"inkjet", InkjetCopy},
+                                                          {"screen", ScreenCopy},
+                                                          {"continuous tone", ContinuousToneCopy}}};
 
 }  // namespace
 
@@ -146,8 +293,14 @@ std::string_view NameOf(CopyKind kind) { return kDevices[static_cast<size_t>(kin
 
 cv::Mat CopyOf(const cv::Mat& picture, double pixels_per_mm, CopyKind kind, Seed seed) {
   Random random(seed, 200);
-  const cv::Mat scan = Scanned(picture, pixels_per_mm, random);
-  cv::Mat copy = kDevices[static_cast<size_t>(kind)].reproduce(scan, pixels_per_mm, random);
+  cv::Mat copy = kDevices[static_cast<size_t>(kind)].reproduce(picture, pixels_per_mm, random);
+  TakeDeviceLevels(copy, random);
+  return copy;
+}
+
+cv::Mat ContinuousToneCopyOf(const cv::Mat& picture, double pixels_per_mm, double dots_per_inch, Seed seed) {
+  Random random(seed, 200);
+  cv::Mat copy = ContinuousTone(picture, pixels_per_mm, dots_per_inch, random);
   TakeDeviceLevels(copy, random);
   return copy;
 }

@@ -119,5 +119,35 @@ TEST(Simulator, CopiesKeepThePictureAndLoseTheFinestLines) {
   }
 }
 
+TEST(Simulator, ContinuousToneCopiesShowNoRasterButSmearWhatIsFinerThanTheirDots) {
+  constexpr double kPixelsPerMm = 30;
+  cv::Mat picture(300, 900, CV_8UC3, cv::Scalar(200, 190, 180));
+  // Lines 0.13 mm apart, then 0.53 mm apart, then a plain tint.
+  for (int x = 0; x < 300; x += 4) picture.colRange(x, x + 2) = cv::Scalar(120, 40, 30);
+  for (int x = 300; x < 600; x += 16) picture.colRange(x, x + 8) = cv::Scalar(120, 40, 30);
+  const auto contrast = [](const cv::Mat& image, int from, int period) {
+    double sum = 0;
+    for (int x = from + 20; x < from + 280; x += period)
+      sum += cv::mean(image.col(x + period / 2 + period / 4))[1] - cv::mean(image.col(x + period / 4))[1];
+    return sum / (260 / period);
+  };
+  for (const Seed seed : {1, 2, 3, 4}) {
+    for (const double dots_per_inch : {150.0, 300.0}) {
+      const cv::Mat copy = ContinuousToneCopyOf(picture, kPixelsPerMm, dots_per_inch, seed);
+      SCOPED_TRACE(testing::Message() << seed << ", " << dots_per_inch << " dpi");
+      EXPECT_LT(contrast(copy, 0, 4), 0.35 * contrast(picture, 0, 4));
+      EXPECT_GT(contrast(copy, 300, 16), 0.4 * contrast(picture, 300, 16));
+      cv::Scalar mean, spread;
+      cv::meanStdDev(copy(cv::Rect(650, 50, 200, 200)), mean, spread);
+      EXPECT_LT(spread[1], 8);
+    }
+  }
+  // A laser copy of the tint shows its raster.
+  cv::Scalar mean, spread;
+  cv::meanStdDev(CopyOf(picture, kPixelsPerMm, CopyKind::ColourLaser, 1)(cv::Rect(650, 50, 200, 200)), mean,
+                 spread);
+  EXPECT_GT(spread[1], 8);
+}
+
 }  // namespace
 }  // namespace valmora::simulator
