@@ -11,7 +11,8 @@ namespace {
 
 using simulator::Random;
 
-constexpr std::array kPictureWidths{2400, 2800, 3140, 3600, 4000, 4400, 4710, 5400, 6280, 8000};
+// Even the coarsest keeps the finest lines of the fields more than three pixels apart: coarser is a copy.
+constexpr std::array kPictureWidths{3600, 4000, 4400, 4710, 5400, 6280, 8000};
 constexpr int kFinePictures = 5;  // The last ones, which can show a copier's raster.
 constexpr int kBorder = 16;       // Photo pixels around a region, which its blur draws on.
 constexpr double kMmPerInch = 25.4;
@@ -67,7 +68,7 @@ void Posterise(cv::Mat& picture, int levels) {
 }
 
 // How far the faults of no device in particular go. A copy that has no grain or raster is at least clearly
-// soft.
+// soft, or printed in continuous tones coarser than the note's own print.
 struct Faults {
   double textured_share;
   double most_dots_per_inch;  // Of a textured copy that is resampled.
@@ -75,6 +76,8 @@ struct Faults {
   double finest_grain;        // In millimetres.
   double faintest_texture;    // Depth of a raster or spread of a grain, in grey levels.
   double device_colours_chance;
+  double continuous_tone_share;
+  simulator::Range continuous_tone_dots_per_inch;
 };
 
 // Clearly spoilt: what a detector of a few small windows can learn to refuse.
@@ -83,7 +86,9 @@ constexpr Faults kClearFaults{.textured_share = 0.55,
                               .finest_raster = 0.13,
                               .finest_grain = 0.04,
                               .faintest_texture = 20,
-                              .device_colours_chance = 0};
+                              .device_colours_chance = 0,
+                              .continuous_tone_share = 0.35,
+                              .continuous_tone_dots_per_inch = {120, 300}};
 // Also as sharp as a good scan, with a texture as fine or as faint as a good device leaves it, and in the
 // colours of some device.
 constexpr Faults kSubtleFaults{.textured_share = 0.6,
@@ -91,7 +96,9 @@ constexpr Faults kSubtleFaults{.textured_share = 0.6,
                                .finest_raster = 0.04,
                                .finest_grain = 0.03,
                                .faintest_texture = 10,
-                               .device_colours_chance = 0.7};
+                               .device_colours_chance = 0.7,
+                               .continuous_tone_share = 0.3,
+                               .continuous_tone_dots_per_inch = {120, 330}};
 
 cv::Mat Degraded(const cv::Mat& picture, double pixels_per_mm, const Faults& faults, Random& random) {
   constexpr double kCoarsestRaster = 0.4;  // In millimetres.
@@ -134,6 +141,10 @@ cv::Mat InGrey(const cv::Mat& picture, Random& random) {
 cv::Mat AnyCopy(const cv::Mat& picture, double pixels_per_mm, const Faults& faults, Random& random) {
   using enum simulator::CopyKind;
   constexpr std::array kKinds{Grey, ColourLaser, Screen};
+  if (random.Chance(faults.continuous_tone_share)) {
+    const double dots_per_inch = random.In(faults.continuous_tone_dots_per_inch);
+    return simulator::ContinuousToneCopyOf(picture, pixels_per_mm, dots_per_inch, random.NextSeed());
+  }
   if (random.Chance(0.55)) return Degraded(picture, pixels_per_mm, faults, random);
   const simulator::CopyKind kind = kKinds[random.Index(std::ssize(kKinds))];
   return CopyOf(picture, pixels_per_mm, kind, random.NextSeed());
