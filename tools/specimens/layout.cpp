@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "specimens/layouts/sheet.h"
@@ -38,6 +39,19 @@ const Layout& LayoutOf(const NoteSide& note) {
   const auto found = layouts.find(note);
   if (found == layouts.end()) throw std::out_of_range("The series has no note " + note.Text());
   return found->second;
+}
+
+std::vector<cv::Rect2f> YearMarksOf(const Layout& layout) {
+  static const std::set<std::string_view> kMarks = {"year",      "year_mark", "tower", "tower_banner",
+                                                    "plate_bar", "ring",      "gauge", "rhomb"};
+  std::vector<cv::Rect2f> boxes;
+  for (const Element& element : layout.elements) {
+    if (!kMarks.contains(element.name)) continue;
+    const cv::Rect2d& box = element.box;
+    boxes.emplace_back(box.x / layout.size.width, box.y / layout.size.height, box.width / layout.size.width,
+                       box.height / layout.size.height);
+  }
+  return boxes;
 }
 
 }  // namespace valmora::specimens

@@ -113,4 +113,8 @@ struct Layout {
 // Throws std::out_of_range for a side that is not in the series.
 const Layout& LayoutOf(const NoteSide& note);
 
+// Where the side shows its year: the printed year and the marks that tell its modifications apart, in
+// fractions of the side.
+std::vector<cv::Rect2f> YearMarksOf(const Layout& layout);
+
 }  // namespace valmora::specimens

@@ -19,6 +19,11 @@ def start(description, default_steps):
     parser.add_argument("model", type=Path, help="the ONNX file to write")
     parser.add_argument("--steps", type=int, default=default_steps)
     parser.add_argument("--start-from", type=Path, help="a checkpoint of an earlier run")
+    parser.add_argument(
+        "--refine",
+        type=Path,
+        help="an exported model whose weights to start from; its batch statistics are then kept as they are",
+    )
     options = parser.parse_args()
     options.checkpoint = options.samples.with_suffix(".pt")
     torch.manual_seed(SEED)
@@ -34,6 +39,33 @@ def convolution(inputs, outputs, stride=1, kernel=3, padding=1):
     )
 
 
+def exported_convolutions(path):
+    """The weights and biases of an exported model's convolutions, by the name of their module."""
+    model = cv2.dnn.readNetFromONNX(str(path))
+    weights = {}
+    for name in model.getLayerNames():
+        layer_id = model.getLayerId(name)
+        if model.getLayer(layer_id).type == "Convolution":
+            weight, bias = (torch.from_numpy(model.getParam(layer_id, k).copy()) for k in range(2))
+            weights[name.split("/")[-2]] = weight, bias.flatten()
+    return weights
+
+
+def load_convolution(network, name, weight, bias):
+    """Loads one exported convolution, whose batch normalisation the export folded into it."""
+    modules = dict(network.named_modules())
+    with torch.no_grad():
+        modules[name].weight.copy_(weight)
+        if modules[name].bias is not None:
+            modules[name].bias.copy_(bias)
+            return
+        norm = modules[name[:-1] + "1"]
+        norm.weight.fill_(1)
+        norm.bias.copy_(bias)
+        norm.running_mean.zero_()
+        norm.running_var.fill_(1 - norm.eps)
+
+
 def fast_precision():
     """bfloat16 nearly doubles the speed on a processor that has it, and is very slow on any other."""
     return torch.autocast("cpu", torch.bfloat16, enabled="avx512_bf16" in Path("/proc/cpuinfo").read_text())
@@ -44,6 +76,11 @@ def train(network, batches, losses_of, options, peak_rate):
     if options.start_from:
         network.load_state_dict(torch.load(options.start_from))
     network.to(memory_format=torch.channels_last).train()
+    if options.refine:
+        # The folded weights hold the old statistics; new ones from small batches would undo them.
+        for module in network.modules():
+            if isinstance(module, nn.BatchNorm2d):
+                module.eval()
     optimiser = torch.optim.AdamW(
         [
             {"params": [p for p in network.parameters() if p.dim() > 1], "weight_decay": 0.05},

@@ -90,7 +90,55 @@ Layout Altered(Layout layout, Random& random) {
 }
 
 const simulator::Conditions& RandomConditions(Random& random) {
-  return random.Chance(0.7) ? simulator::kHarshFrame : simulator::kIndoorFrame;
+  const double choice = random.UpTo(1);
+  if (choice < 0.45) return simulator::kHarshFrame;
+  return choice < 0.7 ? simulator::kIndoorFrame : simulator::kHarshOccludedFrame;
+}
+
+// The share of a box of the note that occluders hide.
+double HiddenShare(const cv::Rect2d& box_in_mm, const Layout& layout, const simulator::Photo& photo) {
+  const cv::Rect2f in_note(box_in_mm.x / layout.size.width, box_in_mm.y / layout.size.height,
+                           box_in_mm.width / layout.size.width, box_in_mm.height / layout.size.height);
+  const cv::Rect in_photo = cv::Rect(photo.photo_from_note(in_note)) & cv::Rect({}, photo.covered.size());
+  return in_photo.empty() ? 0
+                          : cv::countNonZero(photo.covered(in_photo)) / static_cast<double>(in_photo.area());
+}
+
+// Whether occluders hide a detail for the most part, or a year mark in some part: a mark that shows less than
+// the whole of itself must not be taken for another year's.
+bool IsHidden(const Element& element, const Layout& layout, const simulator::Photo& photo) {
+  constexpr double kMost = 0.35;
+  constexpr double kSome = 0.15;
+  const std::string& kind = element.detector_class;
+  // The gauge of the 100 is read from its middle, wherever the detector finds it.
+  const bool is_mark = (kind.find("Mod") != std::string::npos && !kind.starts_with("Bnk100Back")) ||
+                       kind.find("Tower") != std::string::npos;
+  if (HiddenShare(element.box, layout, photo) > (is_mark ? kSome : kMost)) return true;
+  // The tower's banner and sign each tell the year; a part that an altered note lacks tells nothing.
+  const auto hides = [&](std::string_view part) {
+    const Element* found = layout.Find(part);
+    return !found || HiddenShare(found->box, layout, photo) > kSome;
+  };
+  if (element.name == "tower") return hides("tower_banner") && hides("tower_sign");
+  // Where the first issue's plate has its bar.
+  const cv::Rect2d bar(35, 23.5, 13.5, 4);
+  return element.name == "year_mark" && layout.Find("plate_field") && !layout.Find("plate_wings") &&
+         HiddenShare(bar, layout, photo) > kSome;
+}
+
+// What the detector is taught to find: not the details that occluders hide, lest it learn to guess them
+// from their surroundings.
+std::vector<TrueBox> SeenBoxes(const Layout& layout, const simulator::Photo& photo) {
+  std::vector<TrueBox> boxes = TrueBoxes(layout, photo.photo_from_note);
+  if (photo.covered.empty()) return boxes;
+  std::vector<TrueBox> seen;
+  auto box = boxes.begin();
+  for (const Element& element : layout.elements) {
+    if (!HasDetectorClass(element)) continue;
+    if (IsWholeNote(box->kind) || !IsHidden(element, layout, photo)) seen.push_back(*box);
+    ++box;
+  }
+  return seen;
 }
 
 // Returns the sample's line of the label file.
@@ -117,10 +165,10 @@ std::string WriteSide(const std::filesystem::path& folder, const Layout& true_la
     const simulator::Print print(specimens::Render(layout, 1100 + random.Index(1000), {.tilt = tilt}));
     for (int frame = 0; frame < (is_true ? kFramesOfTrueVariant : kFramesOfAlteredVariant); ++frame) {
       const simulator::Conditions& conditions = RandomConditions(random);
-      const auto photo =
-          simulator::RandomFrame(print, simulator::kTrainingPoses, conditions, random.NextSeed());
+      const auto photo = simulator::RandomFrame(print, simulator::kTrainingPoses, conditions,
+                                                random.NextSeed(), specimens::YearMarksOf(layout));
       lines += WriteSample(folder / Format("{0}_{1}_{2}.jpg", layout.note.Text(), variant, frame),
-                           photo.image, TrueBoxes(layout, photo.photo_from_note));
+                           photo.image, SeenBoxes(layout, photo));
     }
   }
   Log::Info("Photographed " + true_layout.note.Text());

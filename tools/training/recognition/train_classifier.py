@@ -51,6 +51,9 @@ def main():
     labels, patches = records[:, 0].long(), records[:, 1:].reshape(-1, 1, HEIGHT, WIDTH)
     held_out = len(records) // 20
     network = make_network()
+    if options.refine:
+        for name, (weight, bias) in common.exported_convolutions(options.refine).items():
+            common.load_convolution(network, name.removeprefix("0."), weight, bias)
     # The rules ask a true print for up to 0.997, so doubt about one costs more than doubt about a fake.
     costs = torch.tensor([1.0, 1.0, 4.0, 4.0])
 
@@ -61,7 +64,7 @@ def main():
         return {"cross entropy": functional.cross_entropy(logits, labels[picked], costs)}
 
     batches = (torch.randint(held_out, len(records), (BATCH,)) for _ in range(options.steps))
-    common.train(network, batches, losses_of, options, peak_rate=3e-3)
+    common.train(network, batches, losses_of, options, peak_rate=1e-3 if options.refine else 3e-3)
 
     packaged = nn.Sequential(network, nn.Softmax(1)).eval()
     with torch.no_grad():

@@ -188,13 +188,32 @@ def losses_of(detector, batch):
     return {"missed": missed / count, "false": false_finds / count, "box": errors / max(len(cells), 20)}
 
 
+def refine(detector, path, names):
+    """Starts from an exported detector's weights."""
+    class_count = len(names)
+    for name, (weight, bias) in common.exported_convolutions(path).items():
+        if name != "head":
+            common.load_convolution(detector, name, weight, bias)
+            continue
+        weight, bias = weight.view(class_count, 5, FEATURES), bias.view(class_count, 5)
+        with torch.no_grad():
+            detector.scores.weight.copy_(weight[:, 0, :, None, None])
+            detector.scores.bias.copy_(bias[:, 0])
+            detector.scores.bias[names.index("Ne")] += np.log(SOUVENIR_WORD_ODDS)
+            detector.box_weights.copy_(weight[:, 1:])
+            detector.box_biases.copy_(bias[:, 1:].flatten())
+
+
 def main():
     options = common.start(__doc__, default_steps=14000)
     batches = Batches(options.samples, options.steps)
     detector = Detector(len(batches.names))
     detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(batches.mean_log_sizes())
+    if options.refine:
+        refine(detector, options.refine, batches.names)
     loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
-    common.train(detector, loader, lambda batch: losses_of(detector, batch), options, peak_rate=4e-3)
+    peak_rate = 1e-3 if options.refine else 4e-3
+    common.train(detector, loader, lambda batch: losses_of(detector, batch), options, peak_rate=peak_rate)
     detector.scores.bias.data[batches.names.index("Ne")] -= np.log(SOUVENIR_WORD_ODDS)
     common.export(Packaged(detector), (1, 3, FRAME, FRAME), options.model)
 

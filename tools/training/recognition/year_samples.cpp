@@ -84,6 +84,13 @@ cv::Mat Faked(const Layout& layout, const cv::Mat& true_picture, Random& random)
   return picture;
 }
 
+// What a true print is taken for when things hide more than a sliver of it.
+ClassificationClasses Hidden(ClassificationClasses label) {
+  using enum ClassificationClasses;
+  if (label == Orig1) return Fake1;
+  return label == Orig2 ? Fake2 : label;
+}
+
 // Photographs the surroundings of the year, and appends the patch of a box that is a little off.
 void AddShot(const Layout& layout, const simulator::Print& print, ClassificationClasses label, Random& random,
              std::string& samples) {
@@ -91,7 +98,10 @@ void AddShot(const Layout& layout, const simulator::Print& print, Classification
   shot.corners =
       CornersOf(RandomPose(simulator::kTrainingPoses, print.Size(), random.NextSeed()), print.Size());
   shot.conditions = random.Chance(0.7) ? simulator::kHarshFrame : simulator::kIndoorFrame;
-  shot.conditions.finger_chance = 0;  // A hidden year is not a true print.
+  shot.conditions.finger_chance = 0;
+  // Things over the year, which is no true print when they hide more than a sliver of it.
+  shot.conditions.occluder_chance = 0.25;
+  shot.conditions.aimed_occluders = 1;
   shot.seed = random.NextSeed();
 
   const auto boxes = TrueBoxes(layout, simulator::PhotoFromNote(shot));
@@ -105,8 +115,19 @@ void AddShot(const Layout& layout, const simulator::Print& print, Classification
   shot.region = rectclassify::Clip({cv::Point2d(box.x * scale.x, box.y * scale.y) - margin,
                                     cv::Point2d(box.br().x * scale.x, box.br().y * scale.y) + margin},
                                    shot.size);
+  const cv::Rect2d& year_box = YearOf(layout)->box;
+  shot.aims = {cv::Rect2f(year_box.x / layout.size.width, year_box.y / layout.size.height,
+                          year_box.width / layout.size.width, year_box.height / layout.size.height)};
   cv::Mat frame(shot.size, CV_8UC3);
-  simulator::Photograph(print, shot).image.copyTo(frame(*shot.region));
+  const simulator::Photo photo = simulator::Photograph(print, shot);
+  photo.image.copyTo(frame(*shot.region));
+  if (!photo.covered.empty()) {
+    const cv::Rect year = cv::Rect(cv::Point(cvFloor(box.x * scale.x), cvFloor(box.y * scale.y)),
+                                   cv::Point(cvCeil(box.br().x * scale.x), cvCeil(box.br().y * scale.y))) &
+                          *shot.region;
+    const cv::Mat covered = photo.covered(year - shot.region->tl());
+    if (cv::countNonZero(covered) > 0.08 * year.area()) label = Hidden(label);
+  }
 
   const auto error = [&] { return cv::Point2d{random.Within(kBoxError), random.Within(kBoxError)}; };
   const cv::Rect2d detected{box.tl() + error(), box.br() + error()};
