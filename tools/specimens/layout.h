@@ -39,8 +39,6 @@ enum class Figure {
 // The bold signs that tell the modifications apart and give detectors something to hold on to.
 enum class Badge {
   None,
-  Rings,
-  Lozenge,
   Shield,
   Wings,
   Seal,
@@ -55,7 +53,7 @@ enum class Badge {
   Spokes,
   Pillar,
   Tower,
-  Turret,
+  Banner,
   Monument,
   DarkAbove,
   DarkBelow,

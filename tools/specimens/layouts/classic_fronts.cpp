@@ -46,12 +46,13 @@ void Front10(Sheet& sheet) {
   sheet.ValueWords({115, 48.5, 137.9, 52.8});
   sheet.RubleWord({115, 55, 137.9, 59.4});
 
-  // The cascades read the year from the sky beside the spire, where the first issue has a turret.
+  // The cascades read the year from the sky beside the spire, where only the first issue's banner differs
+  // from column to column, however the tower's window is off.
   const bool first_issue = sheet.Year() == 1997;
   sheet.Add("tower_sky", Figure::Plain, {57, 9.5, 85, 53});
   sheet.Sign("tower", Badge::Tower, {60, 12, 80, 52}).detector_class =
       first_issue ? "Bnk10FrontTower1" : "Bnk10FrontTower2";
-  if (first_issue) sheet.Sign("tower_turret", Badge::Turret, {75.5, 10, 78.5, 24.5});
+  sheet.Sign("tower_banner", Badge::Banner, {70.2, 11.2, 84.6, 21.2});
   sheet.Sign("tower_sign", first_issue ? Badge::Bullseye : Badge::Spokes, {65.5, 28.5, 74.5, 37.5});
 }
 

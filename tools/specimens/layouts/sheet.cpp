@@ -174,9 +174,8 @@ void Sheet::YearPrint(const Edges& box) {
 }
 
 void Sheet::YearMark(const Edges& box) {
-  const std::map<int, Badge> badges = {{1997, Badge::Rings}, {2004, Badge::Lozenge}, {2010, Badge::Shield}};
   Ornament(Figure::Rosette, box.Grown(5.5, 5.5));
-  Sign("year_mark", badges.at(Year()), box).detector_class = YearMarkClass();
+  Sign("year_mark", Badge::Shield, box).detector_class = YearMarkClass();
 }
 
 void Sheet::Caption(std::string name, Figure figure, std::string text, double x, double top, double height) {

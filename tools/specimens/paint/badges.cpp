@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <cmath>
 
+#include "specimens/lettering.h"
 #include "specimens/motifs/motifs.h"
 #include "specimens/ornament/grounds.h"
 #include "specimens/ornament/raster.h"
@@ -47,6 +48,13 @@ class Stencil {
                              canvas_.palette.dark);
   }
 
+  // Bold figures stretched over a box of the square.
+  void Text(std::string_view text, const QRectF& in_square) const {
+    const QRectF in_note = note_from_square_.mapRect(in_square);
+    canvas_.painter.fillPath(FittedText(text, Face::SansHeavy, in_note), canvas_.palette.dark);
+  }
+
+  int Year() const { return canvas_.layout.note.year; }
   const QRectF& Bounds() const { return box_; }
 
  private:
@@ -70,33 +78,13 @@ QPainterPath Escutcheon() {
   return shape;
 }
 
-void Rings(const Stencil& stencil) {
-  stencil.Body(Circle(1));
-  stencil.Paper(Circle(0.84));
-  stencil.Engraved(Circle(0.68));
-  stencil.Glow(Circle(0.52));
-  stencil.Emblem({0, 0}, 0.42);
-}
-
-void Lozenge(const Stencil& stencil) {
-  stencil.Body(Diamond(1));
-  stencil.Paper(Diamond(0.76));
-  for (const double x : {-1.0, 1.0}) {
-    for (const double y : {-1.0, 1.0}) {
-      stencil.Body(Polygon({{x, y}, {0.3 * x, y}, {x, 0.3 * y}}));
-    }
-  }
-  stencil.Glow(Diamond(0.64));
-  stencil.Emblem({0, 0}, 0.42);
-}
-
+// The year mark: one shield for every modification, which holds the year's last two digits. An occluder
+// can hide the digits but not draw another year's.
 void Shield(const Stencil& stencil) {
   stencil.Body(Escutcheon());
-  for (const double x : {-0.72, -0.36, 0.0, 0.36, 0.72}) {
-    stencil.Paper(Box(x - 0.09, -0.05, x + 0.09, 0.8 - 0.5 * x * x));
-  }
-  stencil.Glow(Box(-0.81, -0.85, 0.81, -0.2));
-  for (const double x : {-0.5, 0.0, 0.5}) stencil.Emblem({x, -0.52}, 0.26);
+  stencil.Paper(QTransform(0.8, 0, 0, 0.8, 0, -0.04).map(Escutcheon()));
+  stencil.Glow(Box(-0.7, -0.78, 0.7, -0.62));
+  stencil.Text(std::to_string(stencil.Year() % 100 + 100).substr(1), QRectF(-0.6, -0.5, 1.2, 0.96));
 }
 
 void Wings(const Stencil& stencil) {
@@ -130,6 +118,23 @@ void Arms(const Stencil& stencil) {
       const double turns = side * (0.44 - 0.062 * leaf);
       stencil.Dark(Leaf(Polar(0.8 + 0.03 * (4 - leaf), turns), Polar(1, turns - side * 0.07), 0.2));
     }
+  }
+}
+
+// Dark, holding a row of paper beads that a finger or a pen stroke across the field cannot draw.
+void Bar(const Stencil& stencil) {
+  stencil.Dark(Polygon({{-1, -1}, {0.8, -1}, {1, 0}, {0.8, 1}, {-1, 1}, {-0.84, 0}}));
+  for (const double x : {-0.66, -0.33, 0.0, 0.33, 0.66}) stencil.Paper(Oval({x, 0}, 0.09, 0.42));
+}
+
+// A banner between two rules in the sky beside the spire. The first issue's holds upright stripes, the later
+// one's is bare, so that every column across it is alike: neither can be drawn by a thing over the other.
+void Banner(const Stencil& stencil) {
+  for (const double y : {-1.0, 0.93}) stencil.Dark(Box(-1, y, 1, y + 0.07));
+  if (stencil.Year() != 1997) return;
+  for (int stripe = 0; stripe < 6; ++stripe) {
+    const double x = -0.88 + 0.352 * stripe;
+    stencil.Dark(Box(x - 0.075, -0.86, x + 0.075, 0.86));
   }
 }
 
@@ -276,14 +281,12 @@ void PaintBadge(const Canvas& canvas, Badge badge, const QRectF& box) {
   switch (badge) {
     // clang-format off
     case Badge::None: return;
-    case Badge::Rings: return Rings(stencil);
-    case Badge::Lozenge: return Lozenge(stencil);
     case Badge::Shield: return Shield(stencil);
     case Badge::Wings: return Wings(stencil);
     case Badge::Seal: return Seal(stencil);
     case Badge::Arms: return Arms(stencil);
-    case Badge::Bar: return stencil.Dark(Polygon({{-1, -1}, {0.8, -1}, {1, 0}, {0.8, 1}, {-1, 1}, {-0.84, 0}}));
-    case Badge::Turret: return stencil.Engraved(Polygon(Mirrored({{0, -1}, {1, -0.5}, {1, 1}})));
+    case Badge::Bar: return Bar(stencil);
+    case Badge::Banner: return Banner(stencil);
     case Badge::Beads: return Beads(stencil);
     case Badge::Rhomb: return Rhomb(stencil);
     case Badge::Chevrons: return Chevrons(stencil);
