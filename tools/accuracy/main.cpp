@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,21 +19,33 @@ struct Area {
   std::string_view size_means;
   int default_size;
   void (*print)(int size, std::ostream& out);
+  // Of the areas whose sides can be measured in several processes at once.
+  void (*print_share)(int size, std::ostream& out, Share share) = nullptr;
 };
 
 const std::vector<Area> kAreas{
     {"hog", "frames a side in each set", 40, PrintCascades},
     {"check", "genuine pairs a note", 100, PrintCheck},
-    {"recognise", "frames a side", 40, PrintRecognition},
+    {"recognise", "frames a side", 40, [](int size, std::ostream& out) { PrintRecognition(size, out); },
+     PrintRecognition},
+    {"occluded", "frames a side", 40, [](int size, std::ostream& out) { PrintOccluded(size, out); },
+     PrintOccluded},
+    {"harsh", "frames a side", 40, [](int size, std::ostream& out) { PrintHarsh(size, out); }, PrintHarsh},
     {"tracker", "frames a side in each set", 40, PrintTracker},
 };
 
 int Usage() {
-  std::cerr << "Usage: accuracy all\n       accuracy AREA [--size N]\n";
+  std::cerr << "Usage: accuracy all\n       accuracy AREA [--size N] [--share K/M]\n";
   for (const Area& area : kAreas) {
     std::cerr << "  " << area.name << ": N " << area.size_means << " (" << area.default_size << ")\n";
   }
+  std::cerr << "  --share K/M: only the K-th of M shares of the sides (recognise, occluded, harsh)\n";
   return 2;
+}
+
+bool ReadNumber(std::string_view text, int& number) {
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  return error == std::errc() && end == text.end();
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
@@ -43,15 +56,33 @@ int Run(const std::vector<std::string_view>& arguments) {
     }
     return 0;
   }
-  if (arguments.size() != 1 && (arguments.size() != 3 || arguments[1] != "--size")) return Usage();
+  if (arguments.empty() || arguments.size() % 2 == 0) return Usage();
   const auto area = std::ranges::find(kAreas, arguments[0], &Area::name);
   if (area == kAreas.end()) return Usage();
   int size = area->default_size;
-  if (arguments.size() == 3) {
-    const auto [end, error] = std::from_chars(arguments[2].begin(), arguments[2].end(), size);
-    if (error != std::errc() || end != arguments[2].end() || size < 1) return Usage();
+  std::optional<Share> share;
+  for (size_t option = 1; option < arguments.size(); option += 2) {
+    const std::string_view value = arguments[option + 1];
+    if (arguments[option] == "--size") {
+      if (!ReadNumber(value, size) || size < 1) return Usage();
+    } else if (arguments[option] == "--share" && area->print_share) {
+      const size_t slash = value.find('/');
+      Share parts;
+      if (slash == std::string_view::npos || !ReadNumber(value.substr(0, slash), parts.number) ||
+          !ReadNumber(value.substr(slash + 1), parts.of) || parts.number < 1 || parts.number > parts.of) {
+        return Usage();
+      }
+      --parts.number;
+      share = parts;
+    } else {
+      return Usage();
+    }
   }
-  area->print(size, std::cout);
+  if (share) {
+    area->print_share(size, std::cout, *share);
+  } else {
+    area->print(size, std::cout);
+  }
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "accuracy/recognise.h"
 
+#include <array>
 #include <iomanip>
 
 #include "accuracy/prints.h"
@@ -17,6 +18,8 @@ using simulator::Seed;
 using specimens::NoteSide;
 
 constexpr Seed kFirstSeed = 40'000'000;
+constexpr Seed kFirstOccludedSeed = 50'000'000;
+constexpr Seed kFirstHarshSeed = 60'000'000;
 constexpr Seed kSeedsOfSide = 100'000;
 
 // The two backs of the 10 are one design.
@@ -30,12 +33,19 @@ void Count(SideTally& tally, Seed seed, const BanknoteDetectResult& result) {
   if (result.FindedTarget && result.FindedTarget->Banknote().GetNominalLong() != tally.side.value) {
     tally.wrong_target.push_back(Format("#{0} as {1}", seed, TargetNameOf(result.FindedTarget->Banknote())));
   }
+  if (result.FindedTarget && !result.BanknoteFoundInNotGoodPosition) ++tally.admitted;
   if (!result.FindedBanknote) {
     tally.missed.push_back(Format("#{0} {1}", seed, ReasonOf(result)));
   } else if (const std::string answer = TargetNameOf(*result.FindedBanknote);
              answer != ExpectedAnswer(tally.side).Text()) {
-    tally.wrong_answer.push_back(Format("#{0} as {1}", seed, answer));
+    const bool same_value = result.FindedBanknote->GetNominalLong() == tally.side.value;
+    (same_value ? tally.wrong_year : tally.wrong_value)
+        .push_back(Format("#{0} as {1}: {2}", seed, answer, result.DebugText));
   }
+}
+
+std::string Percent(int part, int whole) {
+  return whole > 0 ? ToFixedText(100.0 * part / whole, 1) + " %" : "-";
 }
 
 void PrintTable(const std::vector<SideTally>& tallies, std::ostream& out) {
@@ -44,34 +54,50 @@ void PrintTable(const std::vector<SideTally>& tallies, std::ostream& out) {
     ((out << std::setw(14) << columns), ...) << '\n';
   };
   const auto counts = [&](std::string_view first, const SideTally& tally) {
-    row(first, tally.frames, ToFixedText(100.0 * tally.Right() / tally.frames, 1) + " %", tally.missed.size(),
-        tally.wrong_answer.size(), tally.wrong_target.size());
+    row(first, tally.frames, Percent(tally.Right(), tally.frames), tally.admitted,
+        Percent(tally.Right(), tally.admitted), tally.missed.size(), tally.wrong_year.size(),
+        tally.wrong_value.size(), tally.wrong_target.size());
   };
-  row("side", "frames", "right", "missed", "wrong answer", "wrong target");
+  row("side", "frames", "right", "admitted", "of admitted", "missed", "wrong year", "wrong value",
+      "wrong target");
   SideTally all;
+  constexpr std::array kLists{&SideTally::missed, &SideTally::wrong_year, &SideTally::wrong_value,
+                              &SideTally::wrong_target};
   for (const SideTally& tally : tallies) {
     counts(tally.side.Text(), tally);
     all.frames += tally.frames;
-    for (const auto list : {&SideTally::missed, &SideTally::wrong_answer, &SideTally::wrong_target}) {
+    all.admitted += tally.admitted;
+    for (const auto list : kLists) {
       for (const std::string& frame : tally.*list) (all.*list).push_back(tally.side.Text() + frame);
     }
   }
   counts("all", all);
   for (const std::string& frame : all.missed) out << "  missed: " << frame << '\n';
-  for (const std::string& frame : all.wrong_answer) out << "  wrong answer: " << frame << '\n';
+  for (const std::string& frame : all.wrong_year) out << "  wrong year: " << frame << '\n';
+  for (const std::string& frame : all.wrong_value) out << "  wrong value: " << frame << '\n';
   for (const std::string& frame : all.wrong_target) out << "  wrong target: " << frame << '\n';
 }
 
+struct FrameSet {
+  const simulator::PoseRange& poses;
+  const simulator::Conditions& conditions;
+  Seed first_seed = kFirstSeed;
+};
+
 std::vector<SideTally> Measure(StillRecogniser&& recogniser, const std::vector<NoteSide>& sides,
-                               const simulator::PoseRange& poses, const simulator::Conditions& conditions,
-                               int frames_per_side) {
+                               const FrameSet& set, int frames_per_side, Share share = {}) {
   std::vector<SideTally> tallies;
-  for (const NoteSide& side : sides) {
-    const Seed first_seed = kFirstSeed + tallies.size() * kSeedsOfSide;
+  for (size_t index = 0; index < sides.size(); ++index) {
+    if (static_cast<int>(index % share.of) != share.number) continue;
+    const NoteSide& side = sides[index];
+    const Seed first_seed = set.first_seed + index * kSeedsOfSide;
     const simulator::Print print = PrintOf(side, simulator::Random(first_seed).UpTo(1));
+    // Occluders are aimed at the year marks, where they could do the most harm.
+    const std::vector<cv::Rect2f> aims = specimens::YearMarksOf(specimens::LayoutOf(side));
     SideTally& tally = tallies.emplace_back(SideTally{.side = side});
     for (Seed seed = first_seed; seed < first_seed + frames_per_side; ++seed) {
-      Count(tally, seed, recogniser.Recognise(RandomFrame(print, poses, conditions, seed).image));
+      Count(tally, seed,
+            recogniser.Recognise(RandomFrame(print, set.poses, set.conditions, seed, aims).image));
     }
   }
   return tallies;
@@ -79,18 +105,38 @@ std::vector<SideTally> Measure(StillRecogniser&& recogniser, const std::vector<N
 
 }  // namespace
 
-std::vector<SideTally> MeasureRecognition(int frames_per_side) {
-  return Measure(StillRecogniser(), specimens::AllSides(), simulator::kRecognitionPoses,
-                 simulator::kIndoorFrame, frames_per_side);
+std::vector<SideTally> MeasureRecognition(int frames_per_side, Share share) {
+  return Measure(StillRecogniser(), specimens::AllSides(),
+                 {simulator::kRecognitionPoses, simulator::kIndoorFrame}, frames_per_side, share);
 }
 
-void PrintRecognition(int frames_per_side, std::ostream& out) {
-  PrintTable(MeasureRecognition(frames_per_side), out);
+std::vector<SideTally> MeasureOccluded(int frames_per_side, Share share) {
+  return Measure(StillRecogniser(), specimens::AllSides(),
+                 {simulator::kRecognitionPoses, simulator::kOccludedFrame, kFirstOccludedSeed},
+                 frames_per_side, share);
+}
+
+std::vector<SideTally> MeasureHarsh(int frames_per_side, Share share) {
+  return Measure(StillRecogniser(), specimens::AllSides(),
+                 {simulator::kHarshPoses, simulator::kHarshOccludedFrame, kFirstHarshSeed}, frames_per_side,
+                 share);
+}
+
+void PrintRecognition(int frames_per_side, std::ostream& out, Share share) {
+  PrintTable(MeasureRecognition(frames_per_side, share), out);
+}
+
+void PrintOccluded(int frames_per_side, std::ostream& out, Share share) {
+  PrintTable(MeasureOccluded(frames_per_side, share), out);
+}
+
+void PrintHarsh(int frames_per_side, std::ostream& out, Share share) {
+  PrintTable(MeasureHarsh(frames_per_side, share), out);
 }
 
 std::vector<SideTally> MeasureCascades(int frames_per_side, const simulator::Conditions& conditions) {
-  return Measure(StillRecogniser(ByCascades), training::SidesWithRules(), simulator::kCascadePoses,
-                 conditions, frames_per_side);
+  return Measure(StillRecogniser(ByCascades), training::SidesWithRules(),
+                 {simulator::kCascadePoses, conditions}, frames_per_side);
 }
 
 void PrintCascades(int frames_per_side, std::ostream& out) {

@@ -14,16 +14,33 @@ namespace valmora::accuracy {
 struct SideTally {
   specimens::NoteSide side;
   int frames = 0;
+  int admitted = 0;  // By the pose gate, to the front end.
   std::vector<std::string> missed;
-  std::vector<std::string> wrong_answer;
+  std::vector<std::string> wrong_year;    // Of the right value: another year or side.
+  std::vector<std::string> wrong_value;   // An answer of another value.
   std::vector<std::string> wrong_target;  // Of another value.
 
-  int Right() const { return frames - static_cast<int>(missed.size() + wrong_answer.size()); }
+  int Wrong() const { return static_cast<int>(wrong_year.size() + wrong_value.size()); }
+  int Right() const { return frames - static_cast<int>(missed.size()) - Wrong(); }
 };
 
-std::vector<SideTally> MeasureRecognition(int frames_per_side);
+// A share of the sides, for measuring them in several processes at once.
+struct Share {
+  int number = 0;  // From 0.
+  int of = 1;
+};
 
-void PrintRecognition(int frames_per_side, std::ostream& out);
+// Ordinary frames in indoor light.
+std::vector<SideTally> MeasureRecognition(int frames_per_side, Share share = {});
+// Indoor frames with fingers, pens, coins and stickers over the note, half of them over its year marks.
+std::vector<SideTally> MeasureOccluded(int frames_per_side, Share share = {});
+// Harsh light and handling, half of the frames occluded, notes from 45 % of the frame's width and tilted
+// by up to 30 degrees.
+std::vector<SideTally> MeasureHarsh(int frames_per_side, Share share = {});
+
+void PrintRecognition(int frames_per_side, std::ostream& out, Share share = {});
+void PrintOccluded(int frames_per_side, std::ostream& out, Share share = {});
+void PrintHarsh(int frames_per_side, std::ostream& out, Share share = {});
 
 // The same of the cascade-only path, on the sides and in the poses that it serves.
 std::vector<SideTally> MeasureCascades(int frames_per_side, const simulator::Conditions& conditions);

@@ -13,7 +13,8 @@ void ExpectEverySideAnswered(const std::vector<SideTally>& tallies, double share
   std::string misses;
   for (const SideTally& tally : tallies) {
     SCOPED_TRACE(tally.side.Text());
-    EXPECT_THAT(tally.wrong_answer, IsEmpty());
+    EXPECT_THAT(tally.wrong_year, IsEmpty());
+    EXPECT_THAT(tally.wrong_value, IsEmpty());
     EXPECT_THAT(tally.wrong_target, IsEmpty());
     EXPECT_GE(tally.Right(), 3);
     frames += tally.frames;
@@ -23,9 +24,33 @@ void ExpectEverySideAnswered(const std::vector<SideTally>& tallies, double share
   EXPECT_GE(right, share * frames) << misses;
 }
 
+// On frames with things over the note an answer may be missing, but never of another value; wrong years stay
+// below the share that the large sets measure, and most of the frames that the pose gate admits are answered.
+void ExpectNoWrongValue(const std::vector<SideTally>& tallies, double most_wrong_years, double least_right) {
+  int admitted = 0;
+  int right = 0;
+  int wrong_years = 0;
+  for (const SideTally& tally : tallies) {
+    SCOPED_TRACE(tally.side.Text());
+    EXPECT_THAT(tally.wrong_value, IsEmpty());
+    EXPECT_THAT(tally.wrong_target, IsEmpty());
+    admitted += tally.admitted;
+    right += tally.Right();
+    wrong_years += static_cast<int>(tally.wrong_year.size());
+  }
+  EXPECT_LE(wrong_years, most_wrong_years * admitted);
+  EXPECT_GE(right, least_right * admitted);
+}
+
 TEST(RecognitionAccuracy, AnswersEverySideAndNeverWrongly) {
   ExpectEverySideAnswered(MeasureRecognition(4), 0.97);
 }
+
+TEST(RecognitionAccuracy, NeverGivesAnotherValueOverOccluders) {
+  ExpectNoWrongValue(MeasureOccluded(3), 0.06, 0.5);
+}
+
+TEST(RecognitionAccuracy, NorInHarshLightAndSteepPoses) { ExpectNoWrongValue(MeasureHarsh(3), 0.06, 0.5); }
 
 TEST(RecognitionAccuracy, SoDoesTheCascadeOnlyPath) {
   ExpectEverySideAnswered(MeasureCascades(4, simulator::kIndoorFrame), 0.92);
