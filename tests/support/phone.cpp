@@ -9,6 +9,11 @@
 #include "platform/engine/widgets/label.h"
 #include "support/fixtures.h"
 
+// LeakSanitizer's scan at exit still crashes now and then in the programs that open a window, with the pools
+// of Qt and TBB ended first; the graphics driver's and Qt's other threads are still about. So it stays off in
+// them until that thread is found.
+extern "C" int __lsan_is_turned_off() { return 1; }
+
 namespace valmora {
 namespace {
 
