@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <opencv2/imgproc.hpp>
+#include <optional>
 
 #include "platform/base/numbers.h"
 #include "recognition/cascades/mat_utils.h"
@@ -19,13 +20,15 @@ int DistancePlusWidth(const YoloDetectResult& found, Classes word, Classes numer
   return found.Box(numeral).x - found.Box(word).x + found.Box(word).width;
 }
 
-// The mark on the back of the 100 is lighter below its middle than above it on the note of 1997 only.
+// The mark on the back of the 100 is lighter below its middle than above it on the note of 1997 only. A
+// back whose mark is not found has no year: patches of whatever else was found would tell one at random.
 // Throws when a patch leaves the frame.
-Modification YearByMarkColours(const YoloDetectResult& found, const cv::Mat& frame) {
+std::optional<Modification> YearByMarkColours(const YoloDetectResult& found, const cv::Mat& frame) {
+  const auto mark = BestMark(found, {{Bnk100BackMod04, Year2004}, {Bnk100BackMod97, Year1997}});
+  if (!mark) return std::nullopt;
   cv::Mat square;
   cv::resize(frame, square, {kDetectorFrameSide, kDetectorFrameSide});
-  const auto mark = BestMark(found, {{Bnk100BackMod04, Year2004}, {Bnk100BackMod97, Year1997}});
-  const cv::Rect box = mark ? found.Box(mark->kind) : found.Rects.front();
+  const cv::Rect box = found.Box(mark->kind);
   const cv::Point centre(RoundToEven(box.x + box.width * 0.5), RoundToEven(box.y + box.height * 0.5));
   const auto level_at = [&](int offset_y) {
     return MatUtils::GetAveredgeColor(
@@ -82,7 +85,8 @@ Result Back100(const Banknote& note, const YoloDetectResult& found, const cv::Ma
   if (DistancePlusWidth(found, RubWord1, Bnk100BackNum) < 80) return MisplacedWord();
   if (!found.Reaches(R_Word1, 0.88)) return NothingFound();
   if (!IsTrueYearPrint(found, frame, Year1, 0.99)) return WrongYear();
-  return Result::ByModification(note, YearByMarkColours(found, frame), ScoresText(found, {R_Word1}));
+  const auto year = YearByMarkColours(found, frame);
+  return year ? Result::ByModification(note, *year, ScoresText(found, {R_Word1})) : UnknownModification();
 }
 
 Result Back200(const Banknote& note, const YoloDetectResult& found, const cv::Mat& frame) {

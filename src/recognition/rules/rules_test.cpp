@@ -245,6 +245,9 @@ TEST(Rules, BackOf100IsReadFromTwoPatches) {
   EXPECT_EQ(answer_with(0, 0), "100-1997-2");
   view.Box(Bnk100BackMod97) = {10, 0, 20, 10};
   EXPECT_THROW(view.Answer(), cv::Exception);
+  // Without the mark no patch is read, whatever else was found.
+  view.Remove(Bnk100BackMod97);
+  EXPECT_EQ(view.Answer(), "Modification is unknown");
 }
 
 TEST(Rules, TheTargetChoosesTheRuleSetButNotTheYear) {
