@@ -113,7 +113,9 @@ TEST(Layout, ElementsLieOnTheNoteAndAreFoundByNameOrClass) {
     for (const Element& element : layout.elements) {
       SCOPED_TRACE(note.Text() + " " + element.name);
       EXPECT_TRUE(names.insert(element.name).second);
-      EXPECT_TRUE(element.detector_class.empty() || classes.insert(element.detector_class).second);
+      // The 500's back of 1997 and 2004 has two round elements, so that one finger does not hide both.
+      EXPECT_TRUE(element.detector_class.empty() || element.detector_class == "Bnk500BackCircle" ||
+                  classes.insert(element.detector_class).second);
       // A panel may run off the edge, so that its outline does not show there.
       if (element.figure == Figure::Plain) continue;
       EXPECT_TRUE(sheet.contains(element.box.tl()) && sheet.contains(element.box.br()));
@@ -142,7 +144,7 @@ TEST(Layout, SidesCarryWhatTheirRulesRequire) {
   };
   for (const auto& [note, classes] : required) {
     for (const std::string& wanted : classes) {
-      EXPECT_EQ(std::ranges::count(LayoutOf(*ParseNoteSide(note)).elements, wanted, &Element::detector_class),
+      EXPECT_GE(std::ranges::count(LayoutOf(*ParseNoteSide(note)).elements, wanted, &Element::detector_class),
                 1)
           << note << " " << wanted;
     }

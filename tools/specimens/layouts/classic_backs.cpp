@@ -102,6 +102,9 @@ void Back500(Sheet& sheet) {
   sheet.ValueWords({30, 45.6, 59.1, 50});
   sheet.RubleWord({30, 52.2, 59.1, 57.8});
   sheet.Sign("circle", Badge::Medallion, {84, 13.8, 98, 27.8}).detector_class = "Bnk500BackCircle";
+  // A second, far from the first, so that one finger does not hide both and make the back look like the
+  // third issue's, which has none.
+  sheet.Sign("second_circle", Badge::Medallion, {64, 47, 74, 57}).detector_class = "Bnk500BackCircle";
   sheet.Sign("ring", sheet.Year() == 1997 ? Badge::Bullseye : Badge::Spokes, {86.8, 16.6, 95.2, 25});
 }
 

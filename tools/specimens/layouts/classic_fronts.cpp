@@ -91,9 +91,12 @@ void Front500(Sheet& sheet) {
     sheet.Security(Feature::MovingBand, {108, 13, 121, 29});
     return;
   }
-  // The cascades measure whether a bar crosses the field.
+  // The cascades measure whether a bar crosses the field, right of the rhomb's place. The second issue's
+  // rhomb lies where the first's bar begins, so that a finger across the field, which looks like a bar,
+  // hides it as it hides the bar, and the two issues differ in what the field holds there.
   sheet.Sign("plate_emblem", Badge::Seal, {18.5, 18, 33.5, 33});
   if (sheet.Year() == 1997) sheet.Sign("plate_bar", Badge::Bar, {35, 23.5, 48.5, 27.5});
+  if (sheet.Year() == 2004) sheet.Sign("plate_rhomb", Badge::Rhomb, {34.8, 22, 39.6, 29});
   sheet.Sign("plate_end", Badge::Beads, {49, 18, 52, 33});
 }
 

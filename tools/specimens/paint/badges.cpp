@@ -128,13 +128,21 @@ void Bar(const Stencil& stencil) {
 }
 
 // A banner between two rules in the sky beside the spire. The first issue's holds upright stripes, the later
-// one's is bare, so that every column across it is alike: neither can be drawn by a thing over the other.
+// one's fine lying lines, so that every column across it is alike. A thing over either hides what it holds,
+// and draws neither.
 void Banner(const Stencil& stencil) {
   for (const double y : {-1.0, 0.93}) stencil.Dark(Box(-1, y, 1, y + 0.07));
-  if (stencil.Year() != 1997) return;
-  for (int stripe = 0; stripe < 6; ++stripe) {
-    const double x = -0.88 + 0.352 * stripe;
-    stencil.Dark(Box(x - 0.075, -0.86, x + 0.075, 0.86));
+  if (stencil.Year() == 1997) {
+    for (int stripe = 0; stripe < 6; ++stripe) {
+      const double x = -0.88 + 0.352 * stripe;
+      stencil.Dark(Box(x - 0.075, -0.86, x + 0.075, 0.86));
+    }
+    return;
+  }
+  // Fine enough that a column across a few of them, on a note held askew, sees as much ink as the next.
+  for (int line = 0; line < 10; ++line) {
+    const double y = -0.8 + 0.16 * line;
+    stencil.Dark(Box(-0.92, y, 0.92, y + 0.07));
   }
 }
 
