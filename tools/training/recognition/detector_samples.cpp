@@ -107,12 +107,20 @@ double HiddenShare(const cv::Rect2d& box_in_mm, const Layout& layout, const simu
 // Whether occluders hide a detail for the most part, or a year mark in some part: a mark that shows less than
 // the whole of itself must not be taken for another year's.
 bool IsHidden(const Element& element, const Layout& layout, const simulator::Photo& photo) {
-  constexpr double kMost = 0.35;
+  constexpr double kMost = 0.6;
   constexpr double kSome = 0.15;
   const std::string& kind = element.detector_class;
-  // The gauge of the 100 is read from its middle, wherever the detector finds it.
-  const bool is_mark = (kind.find("Mod") != std::string::npos && !kind.starts_with("Bnk100Back")) ||
-                       kind.find("Tower") != std::string::npos;
+  // The round element of the 500's back stands for its first two issues, whose rings then tell the year:
+  // it is taught wherever it lies, hidden or not, so that a hidden one is not taken for the third issue.
+  if (kind == "Bnk500BackCircle") return false;
+  // The gauge of the 100 is read from two patches about its middle, wherever the detector finds it: where
+  // anything lies over its middle, it tells nothing.
+  if (kind.starts_with("Bnk100BackMod")) {
+    const cv::Rect2d& box = element.box;
+    const cv::Rect2d middle(box.x, box.y + box.height * 0.25, box.width, box.height * 0.5);
+    return HiddenShare(middle, layout, photo) > 0.02 || HiddenShare(box, layout, photo) > kMost;
+  }
+  const bool is_mark = kind.find("Mod") != std::string::npos || kind.find("Tower") != std::string::npos;
   if (HiddenShare(element.box, layout, photo) > (is_mark ? kSome : kMost)) return true;
   // The tower's banner and sign each tell the year; a part that an altered note lacks tells nothing.
   const auto hides = [&](std::string_view part) {
@@ -120,7 +128,8 @@ bool IsHidden(const Element& element, const Layout& layout, const simulator::Pho
     return !found || HiddenShare(found->box, layout, photo) > kSome;
   };
   if (element.name == "tower") return hides("tower_banner") && hides("tower_sign");
-  // Where the first issue's plate has its bar.
+  // Where the first issue's plate has its bar and the second's its rhomb: a plate whose bar's place is hidden
+  // tells neither.
   const cv::Rect2d bar(35, 23.5, 13.5, 4);
   return element.name == "year_mark" && layout.Find("plate_field") && !layout.Find("plate_wings") &&
          HiddenShare(bar, layout, photo) > kSome;

@@ -23,6 +23,17 @@ SHARE_OF_CROP_STEPS = 0.65
 # The faintest find of the souvenir word "Ne" turns a true note away, so it is made to need this many times
 # the odds that other classes do.
 SOUVENIR_WORD_ODDS = 8
+# A year mark found where it is not tells a wrong year, which misinforms more than a miss: the marks need
+# these odds.
+YEAR_MARK_ODDS = 8
+
+
+def odds_of_classes(names):
+    """The odds that each class is made to need at export, against those of training."""
+    odds = np.ones(len(names))
+    odds[names.index("Ne")] = SOUVENIR_WORD_ODDS
+    odds[[index for index, name in enumerate(names) if "Mod" in name or "Tower" in name]] = YEAR_MARK_ODDS
+    return torch.from_numpy(np.log(odds)).float()
 
 
 class Detector(nn.Module):
@@ -198,8 +209,7 @@ def refine(detector, path, names):
         weight, bias = weight.view(class_count, 5, FEATURES), bias.view(class_count, 5)
         with torch.no_grad():
             detector.scores.weight.copy_(weight[:, 0, :, None, None])
-            detector.scores.bias.copy_(bias[:, 0])
-            detector.scores.bias[names.index("Ne")] += np.log(SOUVENIR_WORD_ODDS)
+            detector.scores.bias.copy_(bias[:, 0] + odds_of_classes(names))
             detector.box_weights.copy_(weight[:, 1:])
             detector.box_biases.copy_(bias[:, 1:].flatten())
 
@@ -214,7 +224,7 @@ def main():
     loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
     peak_rate = 1e-3 if options.refine else 4e-3
     common.train(detector, loader, lambda batch: losses_of(detector, batch), options, peak_rate=peak_rate)
-    detector.scores.bias.data[batches.names.index("Ne")] -= np.log(SOUVENIR_WORD_ODDS)
+    detector.scores.bias.data -= odds_of_classes(batches.names)
     common.export(Packaged(detector), (1, 3, FRAME, FRAME), options.model)
 
 
