@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+// LeakSanitizer's scan at exit crashed here too, in two runs of seven, after the tests had passed, with the
+// pools of Qt and TBB ended first. Scanning without the threads' own storage stops the crash but reports what
+// only that storage holds. So it stays off in this program, as in those that open a window.
+extern "C" int __lsan_is_turned_off() { return 1; }
+
 namespace valmora::accuracy {
 namespace {
 
