@@ -95,6 +95,13 @@ inline constexpr Conditions kHarshOccludedFrame = [] {
   return conditions;
 }();
 
+// Harsh frames for training, each with things over the note.
+inline constexpr Conditions kOccludedTrainingFrame = [] {
+  Conditions conditions = kHarshFrame;
+  conditions.occluder_chance = 1;
+  return conditions;
+}();
+
 // Check photos in ordinary indoor light.
 inline constexpr Conditions kIndoorCheckPhoto{.clean_chance = 0.04,
                                               .aliased_chance = 0.3,

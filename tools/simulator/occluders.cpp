@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <opencv2/imgproc.hpp>
 
+#include "simulator/textures.h"
+
 namespace valmora::simulator {
 namespace {
 
@@ -138,6 +140,51 @@ void Sticker(const Canvas& canvas, cv::Point2d centre, double height, Random& ra
   }
 }
 
+// A card, a receipt, a sleeve or a cut-out of another print: a rotated piece of paper, cloth or wood with a
+// pattern of its own, lines and letters that could pass for the note's.
+void Card(const Canvas& canvas, cv::Point2d centre, double height, Random& random) {
+  const cv::Size2d size(height * random.In({0.08, 0.6}), height * random.In({0.05, 0.35}));
+  const cv::RotatedRect area(centre, size, static_cast<float>(random.UpTo(180)));
+  const cv::Rect box = area.boundingRect() & cv::Rect({}, canvas.image.size());
+  if (box.width < 2 || box.height < 2) return;
+  // Drawn at a size of its own and fitted to the card, for patterns of every fineness.
+  const double scale = random.In({96, 480}) / std::min(box.width, box.height);
+  const cv::Size drawn(cvRound(box.width * scale), cvRound(box.height * scale));
+  cv::Mat pattern;
+  switch (random.Index(6)) {
+    case 0:
+      pattern = PageOfText(drawn, random);
+      break;
+    case 1:
+      pattern = NoteLikePrint(drawn, random);
+      break;
+    case 2:
+      pattern = RepeatingPattern(drawn, random);
+      break;
+    case 3:
+      pattern = Cloth(drawn, random);
+      break;
+    case 4:
+      pattern = Wood(drawn, random);
+      break;
+    default:
+      pattern = Clutter(drawn, random);
+      break;
+  }
+  cv::resize(pattern, pattern, box.size(), 0, 0, cv::INTER_AREA);
+  cv::Mat shape = cv::Mat::zeros(box.size(), CV_8U);
+  cv::Point2f corners[4];
+  area.points(corners);
+  std::vector<cv::Point> points;
+  for (const cv::Point2f& corner : corners)
+    points.emplace_back(cvRound(corner.x) - box.x, cvRound(corner.y) - box.y);
+  cv::fillConvexPoly(shape, points, cv::Scalar(255), cv::LINE_AA);
+  cv::Mat part = canvas.image(box);
+  pattern.copyTo(part, shape > 127);
+  cv::Mat covered = canvas.covered(box);
+  cv::max(covered, shape > 127, covered);
+}
+
 // Any other thing: a smooth blob of any colour, opaque or not.
 void Blob(const Canvas& canvas, cv::Point2d centre, double height, Random& random) {
   const double radius = height * random.In({0.04, 0.3});
@@ -180,12 +227,14 @@ void DrawOccluders(cv::Mat& image, cv::Mat& covered, const Mapping& image_from_n
       const cv::Point2d towards_hand =
           (outward / std::max(1e-6, cv::norm(outward)) + random.Direction() * 0.3);
       Finger(canvas, at, towards_hand * height * random.In({1, 2.5}), width, random);
-    } else if (kind < 0.6) {
+    } else if (kind < 0.58) {
       Pen(canvas, at, height, random);
-    } else if (kind < 0.72) {
+    } else if (kind < 0.68) {
       Coin(canvas, at, height, random);
-    } else if (kind < 0.88) {
+    } else if (kind < 0.8) {
       Sticker(canvas, at, height, random);
+    } else if (kind < 0.91) {
+      Card(canvas, at, height, random);
     } else {
       Blob(canvas, at, height, random);
     }

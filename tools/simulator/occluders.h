@@ -1,5 +1,5 @@
-// Things between the camera and the note: fingers and thumbs, pens, coins, stickers and shapes of any other
-// kind, of any colour, over any part of the note.
+// Things between the camera and the note: fingers and thumbs, pens, coins, stickers, printed cards and shapes
+// of any other kind, of any colour, over any part of the note.
 #pragma once
 
 #include <opencv2/core.hpp>

@@ -23,7 +23,7 @@ using specimens::Layout;
 constexpr simulator::Seed kSeed = 7'100'000;
 // Each side is printed in several variants, the first few of them true.
 constexpr int kTrueVariants = 3;
-constexpr int kFramesOfTrueVariant = 50;
+constexpr int kFramesOfTrueVariant = 64;
 constexpr int kAlteredVariants = 8;
 constexpr int kFramesOfAlteredVariant = 7;
 constexpr int kFramesWithoutNote = 300;
@@ -90,9 +90,11 @@ Layout Altered(Layout layout, Random& random) {
 }
 
 const simulator::Conditions& RandomConditions(Random& random) {
+  // Nearly half of the frames have things over the note: what a mark looks like partly hidden is learnt
+  // only from many of them.
   const double choice = random.UpTo(1);
-  if (choice < 0.45) return simulator::kHarshFrame;
-  return choice < 0.7 ? simulator::kIndoorFrame : simulator::kHarshOccludedFrame;
+  if (choice < 0.35) return simulator::kHarshFrame;
+  return choice < 0.55 ? simulator::kIndoorFrame : simulator::kOccludedTrainingFrame;
 }
 
 // The share of a box of the note that occluders hide.
