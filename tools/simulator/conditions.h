@@ -95,10 +95,12 @@ inline constexpr Conditions kHarshOccludedFrame = [] {
   return conditions;
 }();
 
-// Harsh frames for training, each with things over the note.
+// Harsh frames for training, each with things over the note, most of them over the marks that tell the years
+// apart.
 inline constexpr Conditions kOccludedTrainingFrame = [] {
   Conditions conditions = kHarshFrame;
   conditions.occluder_chance = 1;
+  conditions.aimed_occluders = 0.7;
   return conditions;
 }();
 

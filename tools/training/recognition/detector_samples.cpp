@@ -115,13 +115,9 @@ bool IsHidden(const Element& element, const Layout& layout, const simulator::Pho
   // The round element of the 500's back stands for its first two issues, whose rings then tell the year:
   // it is taught wherever it lies, hidden or not, so that a hidden one is not taken for the third issue.
   if (kind == "Bnk500BackCircle") return false;
-  // The gauge of the 100 is read from two patches about its middle, wherever the detector finds it: where
-  // anything lies over its middle, it tells nothing.
-  if (kind.starts_with("Bnk100BackMod")) {
-    const cv::Rect2d& box = element.box;
-    const cv::Rect2d middle(box.x, box.y + box.height * 0.25, box.width, box.height * 0.5);
-    return HiddenShare(middle, layout, photo) > 0.02 || HiddenShare(box, layout, photo) > kMost;
-  }
+  // The gauge of the 100 is read from two patches about the middle of the box that the detector finds: where
+  // anything lies over it, it tells nothing, and a box found from the part in sight has its middle elsewhere.
+  if (kind.starts_with("Bnk100BackMod")) return HiddenShare(element.box, layout, photo) > 0.02;
   const bool is_mark = kind.find("Mod") != std::string::npos || kind.find("Tower") != std::string::npos;
   if (HiddenShare(element.box, layout, photo) > (is_mark ? kSome : kMost)) return true;
   // The tower's banner and sign each tell the year; a part that an altered note lacks tells nothing.

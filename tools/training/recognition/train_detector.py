@@ -25,7 +25,7 @@ SHARE_OF_CROP_STEPS = 0.65
 SOUVENIR_WORD_ODDS = 8
 # A year mark found where it is not tells a wrong year, which misinforms more than a miss: the marks need
 # these odds.
-YEAR_MARK_ODDS = 8
+YEAR_MARK_ODDS = 20
 
 
 def odds_of_classes(names):
