@@ -1,6 +1,7 @@
 #include "simulator/occluders.h"
 
 #include <algorithm>
+#include <array>
 #include <opencv2/imgproc.hpp>
 
 #include "simulator/textures.h"
@@ -112,6 +113,15 @@ void Coin(const Canvas& canvas, cv::Point2d centre, double height, Random& rando
   }
 }
 
+// The corners of a rotated box, in whole pixels from `origin`.
+std::vector<cv::Point> CornersOf(const cv::RotatedRect& area, cv::Point origin = {}) {
+  cv::Point2f corners[4];
+  area.points(corners);
+  std::vector<cv::Point> points;
+  for (const cv::Point2f& corner : corners) points.push_back(cv::Point(corner) - origin);
+  return points;
+}
+
 // A sticker or a label: a rotated box or oval, plain or printed.
 void Sticker(const Canvas& canvas, cv::Point2d centre, double height, Random& random) {
   const cv::Size2f size(static_cast<float>(height * random.In({0.06, 0.35})),
@@ -123,11 +133,7 @@ void Sticker(const Canvas& canvas, cv::Point2d centre, double height, Random& ra
       if (oval) {
         cv::ellipse(shape, part, ink, cv::FILLED, cv::LINE_AA);
       } else {
-        cv::Point2f corners[4];
-        part.points(corners);
-        std::vector<cv::Point> points;
-        for (const cv::Point2f& corner : corners) points.push_back(corner);
-        cv::fillConvexPoly(shape, points, ink, cv::LINE_AA);
+        cv::fillConvexPoly(shape, CornersOf(part), ink, cv::LINE_AA);
       }
     };
   };
@@ -150,35 +156,13 @@ void Card(const Canvas& canvas, cv::Point2d centre, double height, Random& rando
   // Drawn at a size of its own and fitted to the card, for patterns of every fineness.
   const double scale = random.In({96, 480}) / std::min(box.width, box.height);
   const cv::Size drawn(cvRound(box.width * scale), cvRound(box.height * scale));
-  cv::Mat pattern;
-  switch (random.Index(6)) {
-    case 0:
-      pattern = PageOfText(drawn, random);
-      break;
-    case 1:
-      pattern = NoteLikePrint(drawn, random);
-      break;
-    case 2:
-      pattern = RepeatingPattern(drawn, random);
-      break;
-    case 3:
-      pattern = Cloth(drawn, random);
-      break;
-    case 4:
-      pattern = Wood(drawn, random);
-      break;
-    default:
-      pattern = Clutter(drawn, random);
-      break;
-  }
+  using Drawing = cv::Mat (*)(cv::Size, Random&);
+  constexpr std::array<Drawing, 6> kPatterns{PageOfText, NoteLikePrint, RepeatingPattern,
+                                             Cloth,      Wood,          Clutter};
+  cv::Mat pattern = kPatterns[random.Index(static_cast<int>(kPatterns.size()))](drawn, random);
   cv::resize(pattern, pattern, box.size(), 0, 0, cv::INTER_AREA);
   cv::Mat shape = cv::Mat::zeros(box.size(), CV_8U);
-  cv::Point2f corners[4];
-  area.points(corners);
-  std::vector<cv::Point> points;
-  for (const cv::Point2f& corner : corners)
-    points.emplace_back(cvRound(corner.x) - box.x, cvRound(corner.y) - box.y);
-  cv::fillConvexPoly(shape, points, cv::Scalar(255), cv::LINE_AA);
+  cv::fillConvexPoly(shape, CornersOf(area, box.tl()), cv::Scalar(255), cv::LINE_AA);
   cv::Mat part = canvas.image(box);
   pattern.copyTo(part, shape > 127);
   cv::Mat covered = canvas.covered(box);
