@@ -30,6 +30,8 @@ const std::vector<Area> kAreas{
      PrintRecognition},
     {"occluded", "frames a side", 40, [](int size, std::ostream& out) { PrintOccluded(size, out); },
      PrintOccluded},
+    {"occluded-anywhere", "frames a side", 40,
+     [](int size, std::ostream& out) { PrintOccludedAnywhere(size, out); }, PrintOccludedAnywhere},
     {"harsh", "frames a side", 40, [](int size, std::ostream& out) { PrintHarsh(size, out); }, PrintHarsh},
     {"tracker", "frames a side in each set", 40, PrintTracker},
 };
@@ -39,7 +41,8 @@ int Usage() {
   for (const Area& area : kAreas) {
     std::cerr << "  " << area.name << ": N " << area.size_means << " (" << area.default_size << ")\n";
   }
-  std::cerr << "  --share K/M: only the K-th of M shares of the sides (recognise, occluded, harsh)\n";
+  std::cerr << "  --share K/M: only the K-th of M shares of the sides (recognise, occluded, "
+               "occluded-anywhere, harsh)\n";
   return 2;
 }
 

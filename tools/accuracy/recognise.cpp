@@ -20,6 +20,7 @@ using specimens::NoteSide;
 constexpr Seed kFirstSeed = 40'000'000;
 constexpr Seed kFirstOccludedSeed = 50'000'000;
 constexpr Seed kFirstHarshSeed = 60'000'000;
+constexpr Seed kFirstOccludedAnywhereSeed = 70'000'000;
 constexpr Seed kSeedsOfSide = 100'000;
 
 // The two backs of the 10 are one design.
@@ -116,6 +117,13 @@ std::vector<SideTally> MeasureOccluded(int frames_per_side, Share share) {
                  frames_per_side, share);
 }
 
+std::vector<SideTally> MeasureOccludedAnywhere(int frames_per_side, Share share) {
+  return Measure(
+      StillRecogniser(), specimens::AllSides(),
+      {simulator::kRecognitionPoses, simulator::kOccludedAnywhereFrame, kFirstOccludedAnywhereSeed},
+      frames_per_side, share);
+}
+
 std::vector<SideTally> MeasureHarsh(int frames_per_side, Share share) {
   return Measure(StillRecogniser(), specimens::AllSides(),
                  {simulator::kHarshPoses, simulator::kHarshOccludedFrame, kFirstHarshSeed}, frames_per_side,
@@ -128,6 +136,10 @@ void PrintRecognition(int frames_per_side, std::ostream& out, Share share) {
 
 void PrintOccluded(int frames_per_side, std::ostream& out, Share share) {
   PrintTable(MeasureOccluded(frames_per_side, share), out);
+}
+
+void PrintOccludedAnywhere(int frames_per_side, std::ostream& out, Share share) {
+  PrintTable(MeasureOccludedAnywhere(frames_per_side, share), out);
 }
 
 void PrintHarsh(int frames_per_side, std::ostream& out, Share share) {

@@ -34,12 +34,15 @@ struct Share {
 std::vector<SideTally> MeasureRecognition(int frames_per_side, Share share = {});
 // Indoor frames with fingers, pens, coins and stickers over the note, half of them over its year marks.
 std::vector<SideTally> MeasureOccluded(int frames_per_side, Share share = {});
+// The same with the things anywhere over the note.
+std::vector<SideTally> MeasureOccludedAnywhere(int frames_per_side, Share share = {});
 // Harsh light and handling, half of the frames occluded, notes from 45 % of the frame's width and tilted
 // by up to 30 degrees.
 std::vector<SideTally> MeasureHarsh(int frames_per_side, Share share = {});
 
 void PrintRecognition(int frames_per_side, std::ostream& out, Share share = {});
 void PrintOccluded(int frames_per_side, std::ostream& out, Share share = {});
+void PrintOccludedAnywhere(int frames_per_side, std::ostream& out, Share share = {});
 void PrintHarsh(int frames_per_side, std::ostream& out, Share share = {});
 
 // The same of the cascade-only path, on the sides and in the poses that it serves.

@@ -88,6 +88,13 @@ inline constexpr Conditions kOccludedFrame = [] {
   return conditions;
 }();
 
+// The same with the things anywhere over the note, the marks as likely as any other part of it.
+inline constexpr Conditions kOccludedAnywhereFrame = [] {
+  Conditions conditions = kOccludedFrame;
+  conditions.aimed_occluders = 0;
+  return conditions;
+}();
+
 // Harsh frames of which half have things over the note.
 inline constexpr Conditions kHarshOccludedFrame = [] {
   Conditions conditions = kHarshFrame;

@@ -24,14 +24,16 @@ constexpr simulator::Seed kSeed = 7'100'000;
 // Each side is printed in several variants, the first few of them true.
 constexpr int kTrueVariants = 3;
 constexpr int kFramesOfTrueVariant = 64;
+// The gauge is read from two small patches, which a pen or a finger's edge can set: each true variant of a
+// side with a gauge has this many more frames with things over it, so that the detector learns to find no
+// gauge under anything.
+constexpr int kFramesOverGauge = 160;
 constexpr int kAlteredVariants = 8;
 constexpr int kFramesOfAlteredVariant = 7;
 constexpr int kFramesWithoutNote = 300;
 
-bool HasDetectorClass(const Element& element) { return !element.detector_class.empty(); }
-
 bool IsDetail(const Element& element) {
-  return HasDetectorClass(element) && !IsWholeNote(ClassNamed(element.detector_class).value());
+  return !element.detector_class.empty() && !IsWholeNote(ClassNamed(element.detector_class).value());
 }
 
 double ShareWithin(const Element& element, const cv::Rect2d& box) {
@@ -97,57 +99,6 @@ const simulator::Conditions& RandomConditions(Random& random) {
   return choice < 0.55 ? simulator::kIndoorFrame : simulator::kOccludedTrainingFrame;
 }
 
-// The share of a box of the note that occluders hide.
-double HiddenShare(const cv::Rect2d& box_in_mm, const Layout& layout, const simulator::Photo& photo) {
-  const cv::Rect2f in_note(box_in_mm.x / layout.size.width, box_in_mm.y / layout.size.height,
-                           box_in_mm.width / layout.size.width, box_in_mm.height / layout.size.height);
-  const cv::Rect in_photo = cv::Rect(photo.photo_from_note(in_note)) & cv::Rect({}, photo.covered.size());
-  return in_photo.empty() ? 0
-                          : cv::countNonZero(photo.covered(in_photo)) / static_cast<double>(in_photo.area());
-}
-
-// Whether occluders hide a detail for the most part, or a year mark in some part: a mark that shows less than
-// the whole of itself must not be taken for another year's.
-bool IsHidden(const Element& element, const Layout& layout, const simulator::Photo& photo) {
-  constexpr double kMost = 0.6;
-  constexpr double kSome = 0.15;
-  const std::string& kind = element.detector_class;
-  // The round element of the 500's back stands for its first two issues, whose rings then tell the year:
-  // it is taught wherever it lies, hidden or not, so that a hidden one is not taken for the third issue.
-  if (kind == "Bnk500BackCircle") return false;
-  // The gauge of the 100 is read from two patches about the middle of the box that the detector finds: where
-  // anything lies over it, it tells nothing, and a box found from the part in sight has its middle elsewhere.
-  if (kind.starts_with("Bnk100BackMod")) return HiddenShare(element.box, layout, photo) > 0.02;
-  const bool is_mark = kind.find("Mod") != std::string::npos || kind.find("Tower") != std::string::npos;
-  if (HiddenShare(element.box, layout, photo) > (is_mark ? kSome : kMost)) return true;
-  // The tower's banner and sign each tell the year; a part that an altered note lacks tells nothing.
-  const auto hides = [&](std::string_view part) {
-    const Element* found = layout.Find(part);
-    return !found || HiddenShare(found->box, layout, photo) > kSome;
-  };
-  if (element.name == "tower") return hides("tower_banner") && hides("tower_sign");
-  // Where the first issue's plate has its bar and the second's its rhomb: a plate whose bar's place is hidden
-  // tells neither.
-  const cv::Rect2d bar(35, 23.5, 13.5, 4);
-  return element.name == "year_mark" && layout.Find("plate_field") && !layout.Find("plate_wings") &&
-         HiddenShare(bar, layout, photo) > kSome;
-}
-
-// What the detector is taught to find: not the details that occluders hide, lest it learn to guess them
-// from their surroundings.
-std::vector<TrueBox> SeenBoxes(const Layout& layout, const simulator::Photo& photo) {
-  std::vector<TrueBox> boxes = TrueBoxes(layout, photo.photo_from_note);
-  if (photo.covered.empty()) return boxes;
-  std::vector<TrueBox> seen;
-  auto box = boxes.begin();
-  for (const Element& element : layout.elements) {
-    if (!HasDetectorClass(element)) continue;
-    if (IsWholeNote(box->kind) || !IsHidden(element, layout, photo)) seen.push_back(*box);
-    ++box;
-  }
-  return seen;
-}
-
 // Returns the sample's line of the label file.
 std::string WriteSample(const std::filesystem::path& file, const cv::Mat& frame,
                         const std::vector<TrueBox>& boxes) {
@@ -175,7 +126,15 @@ std::string WriteSide(const std::filesystem::path& folder, const Layout& true_la
       const auto photo = simulator::RandomFrame(print, simulator::kTrainingPoses, conditions,
                                                 random.NextSeed(), specimens::YearMarksOf(layout));
       lines += WriteSample(folder / Format("{0}_{1}_{2}.jpg", layout.note.Text(), variant, frame),
-                           photo.image, SeenBoxes(layout, photo));
+                           photo.image, TaughtBoxes(layout, photo));
+    }
+    if (!is_true || !layout.Find("gauge")) continue;
+    const std::vector<cv::Rect2f> gauge = {InFractions(layout.At("gauge").box, layout)};
+    for (int frame = 0; frame < kFramesOverGauge; ++frame) {
+      const auto photo = simulator::RandomFrame(print, simulator::kTrainingPoses,
+                                                simulator::kOccludedTrainingFrame, random.NextSeed(), gauge);
+      lines += WriteSample(folder / Format("{0}_{1}_gauge_{2}.jpg", layout.note.Text(), variant, frame),
+                           photo.image, TaughtBoxes(layout, photo));
     }
   }
   Log::Info("Photographed " + true_layout.note.Text());
@@ -197,7 +156,8 @@ std::string WriteFramesWithoutNote(const std::filesystem::path& folder, Random r
 void WriteDetectorSamples(const std::filesystem::path& folder) {
   std::vector<specimens::NoteSide> sides = specimens::AllSides();
   std::erase_if(sides, [](const specimens::NoteSide& side) {
-    return std::ranges::none_of(specimens::LayoutOf(side).elements, HasDetectorClass);
+    return std::ranges::all_of(specimens::LayoutOf(side).elements,
+                               [](const Element& element) { return element.detector_class.empty(); });
   });
 
   std::vector<std::string> lines(sides.size() + 1);

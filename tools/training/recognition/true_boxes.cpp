@@ -1,9 +1,15 @@
 #include "training/recognition/true_boxes.h"
 
+#include <algorithm>
+#include <array>
+
 #include "recognition/detection/yolo_detect_result.h"
 
 namespace valmora::training {
 namespace {
+
+using specimens::Element;
+using specimens::Layout;
 
 // The box through the middles of the four edges. Unlike the box around the corners it does not grow with
 // roll, so a strip measured from it stays on the note.
@@ -20,7 +26,81 @@ cv::Rect2f Scaled(const cv::Rect2d& box, double scale_x, double scale_y) {
   return cv::Rect2d(box.x * scale_x, box.y * scale_y, box.width * scale_x, box.height * scale_y);
 }
 
+// Shares of a box that occluders hide: most of it, and some of it.
+constexpr double kMost = 0.6;
+constexpr double kSome = 0.15;
+
+// The share of a box of the note that occluders hide.
+double HiddenShare(const cv::Rect2d& box_in_mm, const Layout& layout, const simulator::Photo& photo) {
+  const cv::Rect in_photo =
+      cv::Rect(photo.photo_from_note(InFractions(box_in_mm, layout))) & cv::Rect({}, photo.covered.size());
+  return in_photo.empty() ? 0
+                          : cv::countNonZero(photo.covered(in_photo)) / static_cast<double>(in_photo.area());
+}
+
+bool IsShield(const Element& element) { return element.badge == specimens::Badge::Shield; }
+
+// The two digits of the year that a shield holds.
+std::array<int, 2> ShieldDigits(int year) { return {year % 100 / 10, year % 10}; }
+
+// Whether the digit in the left or the right half of a side's shield differs from every digit of the other
+// years' shields on that side: a "0" may be either half of another year's "10" or "04".
+bool TellsYear(const Layout& layout, int half) {
+  const int digit = ShieldDigits(layout.note.year)[half];
+  return std::ranges::none_of(specimens::AllSides(), [&](const specimens::NoteSide& other) {
+    if (other.value != layout.note.value || other.side != layout.note.side ||
+        other.year == layout.note.year) {
+      return false;
+    }
+    const Element* mark = specimens::LayoutOf(other).Find("year_mark");
+    return mark && IsShield(*mark) && std::ranges::count(ShieldDigits(other.year), digit) > 0;
+  });
+}
+
+// A shield is taught where little of it is hidden and a digit that tells its year is in sight: a thin thing
+// across the one digit that tells it leaves a shield that another year's could be.
+bool ShowsTellingDigit(const Element& element, const Layout& layout, const simulator::Photo& photo) {
+  const cv::Rect2d& box = element.box;
+  if (HiddenShare(box, layout, photo) > kSome) return false;
+  for (const int half : {0, 1}) {
+    const cv::Rect2d digit(box.x + (0.2 + 0.3 * half) * box.width, box.y + 0.25 * box.height, 0.3 * box.width,
+                           0.48 * box.height);
+    if (TellsYear(layout, half) && HiddenShare(digit, layout, photo) <= kSome) return true;
+  }
+  return false;
+}
+
+// Whether occluders hide a detail for the most part, or a year mark in some part: a mark that shows less than
+// the whole of itself must not be taken for another year's.
+bool IsHidden(const Element& element, const Layout& layout, const simulator::Photo& photo) {
+  const std::string& kind = element.detector_class;
+  // The round element of the 500's back stands for its first two issues, whose rings then tell the year:
+  // it is taught wherever it lies, hidden or not, so that a hidden one is not taken for the third issue.
+  if (kind == "Bnk500BackCircle") return false;
+  // The gauge of the 100 is read from two patches about the middle of the box that the detector finds: where
+  // anything lies over it, it tells nothing, and a box found from the part in sight has its middle elsewhere.
+  if (kind.starts_with("Bnk100BackMod")) return HiddenShare(element.box, layout, photo) > 0.02;
+  if (IsShield(element)) return !ShowsTellingDigit(element, layout, photo);
+  const bool is_mark = kind.find("Mod") != std::string::npos || kind.find("Tower") != std::string::npos;
+  if (HiddenShare(element.box, layout, photo) > (is_mark ? kSome : kMost)) return true;
+  // The tower's banner and sign each tell the year; a part that an altered note lacks tells nothing.
+  const auto hides = [&](std::string_view part) {
+    const Element* found = layout.Find(part);
+    return !found || HiddenShare(found->box, layout, photo) > kSome;
+  };
+  if (element.name == "tower") return hides("tower_banner") && hides("tower_sign");
+  // Where the first issue's plate has its bar and the second's its rhomb: a plate whose bar's place is hidden
+  // tells neither.
+  const cv::Rect2d bar(35, 23.5, 13.5, 4);
+  return element.name == "year_mark" && layout.Find("plate_field") && !layout.Find("plate_wings") &&
+         HiddenShare(bar, layout, photo) > kSome;
+}
+
 }  // namespace
+
+cv::Rect2f InFractions(const cv::Rect2d& box_in_mm, const Layout& layout) {
+  return Scaled(box_in_mm, 1 / layout.size.width, 1 / layout.size.height);
+}
 
 bool IsWholeNote(Classes kind) { return kClassNames[static_cast<int>(kind)].ends_with("Full"); }
 
@@ -30,13 +110,26 @@ std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator:
   for (const specimens::Element& element : layout.elements) {
     if (element.detector_class.empty()) continue;
     const Classes kind = ClassNamed(element.detector_class).value();
-    const cv::Rect2f in_note = Scaled(element.box, 1 / layout.size.width, 1 / layout.size.height);
+    const cv::Rect2f in_note = InFractions(element.box, layout);
     const cv::Rect2f in_photo =
         IsWholeNote(kind) ? ThroughEdgeMiddles(in_note, photo_from_note) : photo_from_note(in_note);
     boxes.push_back(
         {kind, Scaled(in_photo, kDetectorFrameSide / frame.width, kDetectorFrameSide / frame.height)});
   }
   return boxes;
+}
+
+std::vector<TrueBox> TaughtBoxes(const Layout& layout, const simulator::Photo& photo) {
+  std::vector<TrueBox> boxes = TrueBoxes(layout, photo.photo_from_note);
+  if (photo.covered.empty()) return boxes;
+  std::vector<TrueBox> seen;
+  auto box = boxes.begin();
+  for (const Element& element : layout.elements) {
+    if (element.detector_class.empty()) continue;
+    if (IsWholeNote(box->kind) || !IsHidden(element, layout, photo)) seen.push_back(*box);
+    ++box;
+  }
+  return seen;
 }
 
 }  // namespace valmora::training

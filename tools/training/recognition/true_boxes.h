@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "recognition/detection/classes.h"
-#include "simulator/pose.h"
+#include "simulator/camera.h"
 #include "specimens/layout.h"
 
 namespace valmora::training {
@@ -19,5 +19,12 @@ bool IsWholeNote(Classes kind);
 
 // A box for every element that has a detector class, in a frame of `simulator::kFrameSize`.
 std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator::Mapping& photo_from_note);
+
+// What the detector is taught to find in a photo: not the details that occluders hide, lest it learn to guess
+// them from their surroundings, nor a year mark of which too little shows to tell its year.
+std::vector<TrueBox> TaughtBoxes(const specimens::Layout& layout, const simulator::Photo& photo);
+
+// A box of the note in millimetres, in fractions of the side.
+cv::Rect2f InFractions(const cv::Rect2d& box_in_mm, const specimens::Layout& layout);
 
 }  // namespace valmora::training

@@ -1,0 +1,72 @@
+#include "training/recognition/true_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <opencv2/imgproc.hpp>
+
+namespace valmora::training {
+namespace {
+
+using specimens::Layout;
+
+// The note lies flat and upright in the middle of the frame.
+simulator::Photo FlatPhoto() {
+  const simulator::Quad corners{{{140, 60}, {1140, 60}, {1140, 660}, {140, 660}}};
+  return {.image = cv::Mat::zeros(simulator::kFrameSize, CV_8UC3),
+          .photo_from_note = simulator::Mapping(corners),
+          .covered = cv::Mat::zeros(simulator::kFrameSize, CV_8U)};
+}
+
+// Covers a part of an element's box: left, top, width and height in fractions of that box.
+void Cover(simulator::Photo& photo, const Layout& layout, std::string_view element, cv::Rect2d part) {
+  const cv::Rect2d& box = layout.At(element).box;
+  const cv::Rect2d in_mm(box.x + part.x * box.width, box.y + part.y * box.height, part.width * box.width,
+                         part.height * box.height);
+  photo.covered(cv::Rect(photo.photo_from_note(InFractions(in_mm, layout))) &
+                cv::Rect({}, photo.covered.size())) = 255;
+}
+
+bool Taught(const Layout& layout, const simulator::Photo& photo, std::string_view kind) {
+  const std::vector<TrueBox> boxes = TaughtBoxes(layout, photo);
+  return std::ranges::any_of(
+      boxes, [&](const TrueBox& box) { return kClassNames[static_cast<int>(box.kind)] == kind; });
+}
+
+TEST(TrueBoxes, AHiddenMarkIsTaughtOnlyWhereWhatShowsTellsItsYear) {
+  struct Case {
+    const char* side;
+    const char* element;
+    cv::Rect2d covered;  // In fractions of the element's box.
+    const char* kind;
+    bool taught;
+  };
+  const Case cases[] = {
+      // The "0" of the 1000's "04" could be the right half of its "10"; the "4" is the 2004's own.
+      {"1000-2004-1", "year_mark", {0.6, 0.3, 0.1, 0.3}, "Bnk1000FrontMod04", false},
+      {"1000-2004-1", "year_mark", {0.3, 0.3, 0.1, 0.3}, "Bnk1000FrontMod04", true},
+      {"1000-2010-1", "year_mark", {0.3, 0.3, 0.1, 0.3}, "Bnk1000FrontMod10", false},
+      {"1000-1997-2", "year_mark", {0.6, 0.3, 0.1, 0.3}, "Bnk1000BackMod97", true},
+      // The 50 has no "0" but in its "04".
+      {"50-2004-1", "year_mark", {0.6, 0.3, 0.1, 0.3}, "Bnk50FrontMod04", true},
+      // A thin stroke across both digits leaves none to tell the year, and a mark hidden in good part none
+      // to be sure of.
+      {"50-1997-1", "year_mark", {0, 0.45, 1, 0.1}, "Bnk50FrontMod97", false},
+      {"50-1997-1", "year_mark", {0.8, 0, 0.2, 1}, "Bnk50FrontMod97", false},
+      // The gauge is read from its middle: anything over it unteaches it.
+      {"100-1997-2", "gauge", {0.3, 0.45, 0.2, 0.2}, "Bnk100BackMod97", false},
+      {"100-2004-2", "gauge", {0, 0, 0, 0}, "Bnk100BackMod04", true},
+      // Other details are taught as long as most of them shows.
+      {"100-1997-2", "year", {0, 0, 0.5, 1}, "Year1", true},
+      {"100-1997-2", "year", {0, 0, 0.7, 1}, "Year1", false},
+  };
+  for (const Case& test : cases) {
+    const Layout& layout = specimens::LayoutOf(specimens::ParseNoteSide(test.side).value());
+    simulator::Photo photo = FlatPhoto();
+    Cover(photo, layout, test.element, test.covered);
+    EXPECT_EQ(Taught(layout, photo, test.kind), test.taught) << test.side << ' ' << test.element;
+  }
+}
+
+}  // namespace
+}  // namespace valmora::training
