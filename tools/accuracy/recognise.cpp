@@ -10,6 +10,7 @@
 #include "recognition/driver/image_targets.h"
 #include "simulator/camera.h"
 #include "training/cascades/windows.h"
+#include "training/recognition/true_boxes.h"
 
 namespace valmora::accuracy {
 namespace {
@@ -29,19 +30,24 @@ NoteSide ExpectedAnswer(NoteSide side) {
   return side;
 }
 
-void Count(SideTally& tally, Seed seed, const BanknoteDetectResult& result) {
+void Count(SideTally& tally, Seed seed, const BanknoteDetectResult& result, bool in_sight) {
   ++tally.frames;
   if (result.FindedTarget && result.FindedTarget->Banknote().GetNominalLong() != tally.side.value) {
     tally.wrong_target.push_back(Format("#{0} as {1}", seed, TargetNameOf(result.FindedTarget->Banknote())));
   }
-  if (result.FindedTarget && !result.BanknoteFoundInNotGoodPosition) ++tally.admitted;
+  const bool admitted = result.FindedTarget && !result.BanknoteFoundInNotGoodPosition;
+  tally.admitted += admitted;
+  tally.in_sight += admitted && in_sight;
   if (!result.FindedBanknote) {
-    tally.missed.push_back(Format("#{0} {1}", seed, ReasonOf(result)));
+    tally.missed.push_back(
+        Format("#{0} {1}{2}", seed, ReasonOf(result), admitted && in_sight ? ", in sight" : ""));
   } else if (const std::string answer = TargetNameOf(*result.FindedBanknote);
              answer != ExpectedAnswer(tally.side).Text()) {
     const bool same_value = result.FindedBanknote->GetNominalLong() == tally.side.value;
     (same_value ? tally.wrong_year : tally.wrong_value)
         .push_back(Format("#{0} as {1}: {2}", seed, answer, result.DebugText));
+  } else {
+    tally.right_in_sight += admitted && in_sight;
   }
 }
 
@@ -57,10 +63,11 @@ void PrintTable(const std::vector<SideTally>& tallies, std::ostream& out) {
   const auto counts = [&](std::string_view first, const SideTally& tally) {
     row(first, tally.frames, Percent(tally.Right(), tally.frames), tally.admitted,
         Percent(tally.Right(), tally.admitted), tally.missed.size(), tally.wrong_year.size(),
-        tally.wrong_value.size(), tally.wrong_target.size());
+        tally.wrong_value.size(), tally.wrong_target.size(), tally.in_sight,
+        Percent(tally.right_in_sight, tally.in_sight));
   };
   row("side", "frames", "right", "admitted", "of admitted", "missed", "wrong year", "wrong value",
-      "wrong target");
+      "wrong target", "in sight", "of in sight");
   SideTally all;
   constexpr std::array kLists{&SideTally::missed, &SideTally::wrong_year, &SideTally::wrong_value,
                               &SideTally::wrong_target};
@@ -68,6 +75,8 @@ void PrintTable(const std::vector<SideTally>& tallies, std::ostream& out) {
     counts(tally.side.Text(), tally);
     all.frames += tally.frames;
     all.admitted += tally.admitted;
+    all.in_sight += tally.in_sight;
+    all.right_in_sight += tally.right_in_sight;
     for (const auto list : kLists) {
       for (const std::string& frame : tally.*list) (all.*list).push_back(tally.side.Text() + frame);
     }
@@ -93,12 +102,13 @@ std::vector<SideTally> Measure(StillRecogniser&& recogniser, const std::vector<N
     const NoteSide& side = sides[index];
     const Seed first_seed = set.first_seed + index * kSeedsOfSide;
     const simulator::Print print = PrintOf(side, simulator::Random(first_seed).UpTo(1));
+    const specimens::Layout& layout = specimens::LayoutOf(side);
     // Occluders are aimed at the year marks, where they could do the most harm.
-    const std::vector<cv::Rect2f> aims = specimens::YearMarksOf(specimens::LayoutOf(side));
+    const std::vector<cv::Rect2f> aims = specimens::YearMarksOf(layout);
     SideTally& tally = tallies.emplace_back(SideTally{.side = side});
     for (Seed seed = first_seed; seed < first_seed + frames_per_side; ++seed) {
-      Count(tally, seed,
-            recogniser.Recognise(RandomFrame(print, set.poses, set.conditions, seed, aims).image));
+      const simulator::Photo photo = RandomFrame(print, set.poses, set.conditions, seed, aims);
+      Count(tally, seed, recogniser.Recognise(photo.image), !training::HidesADetail(layout, photo));
     }
   }
   return tallies;

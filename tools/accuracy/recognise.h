@@ -15,6 +15,10 @@ struct SideTally {
   specimens::NoteSide side;
   int frames = 0;
   int admitted = 0;  // By the pose gate, to the front end.
+  // Admitted frames in which occluders hide none of the details that the detector finds, and how many of them
+  // are answered right: the rules refuse many of the other frames for what is hidden.
+  int in_sight = 0;
+  int right_in_sight = 0;
   std::vector<std::string> missed;
   std::vector<std::string> wrong_year;    // Of the right value: another year or side.
   std::vector<std::string> wrong_value;   // An answer of another value.

@@ -132,4 +132,11 @@ std::vector<TrueBox> TaughtBoxes(const Layout& layout, const simulator::Photo& p
   return seen;
 }
 
+bool HidesADetail(const Layout& layout, const simulator::Photo& photo) {
+  return !photo.covered.empty() && std::ranges::any_of(layout.elements, [&](const Element& element) {
+    return !element.detector_class.empty() && !IsWholeNote(ClassNamed(element.detector_class).value()) &&
+           HiddenShare(element.box, layout, photo) > 0;
+  });
+}
+
 }  // namespace valmora::training

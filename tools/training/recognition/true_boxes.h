@@ -24,6 +24,9 @@ std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator:
 // them from their surroundings, nor a year mark of which too little shows to tell its year.
 std::vector<TrueBox> TaughtBoxes(const specimens::Layout& layout, const simulator::Photo& photo);
 
+// Whether occluders hide any part of a detail that the detector finds, which the rules may then miss.
+bool HidesADetail(const specimens::Layout& layout, const simulator::Photo& photo);
+
 // A box of the note in millimetres, in fractions of the side.
 cv::Rect2f InFractions(const cv::Rect2d& box_in_mm, const specimens::Layout& layout);
 

@@ -65,6 +65,7 @@ TEST(TrueBoxes, AHiddenMarkIsTaughtOnlyWhereWhatShowsTellsItsYear) {
     simulator::Photo photo = FlatPhoto();
     Cover(photo, layout, test.element, test.covered);
     EXPECT_EQ(Taught(layout, photo, test.kind), test.taught) << test.side << ' ' << test.element;
+    EXPECT_EQ(HidesADetail(layout, photo), !test.covered.empty()) << test.side << ' ' << test.element;
   }
 }
 
