@@ -26,10 +26,13 @@ void ExpectEverySideAnswered(const std::vector<SideTally>& tallies, double share
 
 // On frames with things over the note an answer may be missing, but never of another value; wrong years stay
 // below the share that the large sets measure, and most of the frames that the pose gate admits are answered.
+// Things that lie over no detail hardly ever cost the answer.
 void ExpectNoWrongValue(const std::vector<SideTally>& tallies, double most_wrong_years, double least_right) {
   int admitted = 0;
   int right = 0;
   int wrong_years = 0;
+  int in_sight = 0;
+  int right_in_sight = 0;
   for (const SideTally& tally : tallies) {
     SCOPED_TRACE(tally.side.Text());
     EXPECT_THAT(tally.wrong_value, IsEmpty());
@@ -37,9 +40,12 @@ void ExpectNoWrongValue(const std::vector<SideTally>& tallies, double most_wrong
     admitted += tally.admitted;
     right += tally.Right();
     wrong_years += static_cast<int>(tally.wrong_year.size());
+    in_sight += tally.in_sight;
+    right_in_sight += tally.right_in_sight;
   }
   EXPECT_LE(wrong_years, most_wrong_years * admitted);
   EXPECT_GE(right, least_right * admitted);
+  EXPECT_GE(right_in_sight, 0.95 * in_sight);
 }
 
 TEST(RecognitionAccuracy, AnswersEverySideAndNeverWrongly) {
