@@ -32,10 +32,6 @@ constexpr int kAlteredVariants = 8;
 constexpr int kFramesOfAlteredVariant = 7;
 constexpr int kFramesWithoutNote = 300;
 
-bool IsDetail(const Element& element) {
-  return !element.detector_class.empty() && !IsWholeNote(ClassNamed(element.detector_class).value());
-}
-
 double ShareWithin(const Element& element, const cv::Rect2d& box) {
   return (element.box & box).area() / element.box.area();
 }

@@ -104,6 +104,10 @@ cv::Rect2f InFractions(const cv::Rect2d& box_in_mm, const Layout& layout) {
 
 bool IsWholeNote(Classes kind) { return kClassNames[static_cast<int>(kind)].ends_with("Full"); }
 
+bool IsDetail(const Element& element) {
+  return !element.detector_class.empty() && !IsWholeNote(ClassNamed(element.detector_class).value());
+}
+
 std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator::Mapping& photo_from_note) {
   const cv::Size2d frame = simulator::kFrameSize;
   std::vector<TrueBox> boxes;
@@ -134,8 +138,7 @@ std::vector<TrueBox> TaughtBoxes(const Layout& layout, const simulator::Photo& p
 
 bool HidesADetail(const Layout& layout, const simulator::Photo& photo) {
   return !photo.covered.empty() && std::ranges::any_of(layout.elements, [&](const Element& element) {
-    return !element.detector_class.empty() && !IsWholeNote(ClassNamed(element.detector_class).value()) &&
-           HiddenShare(element.box, layout, photo) > 0;
+    return IsDetail(element) && HiddenShare(element.box, layout, photo) > 0;
   });
 }
 

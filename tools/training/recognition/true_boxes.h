@@ -17,6 +17,9 @@ struct TrueBox {
 
 bool IsWholeNote(Classes kind);
 
+// Whether the detector finds the element as a part of the note, not as the whole of it.
+bool IsDetail(const specimens::Element& element);
+
 // A box for every element that has a detector class, in a frame of `simulator::kFrameSize`.
 std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator::Mapping& photo_from_note);
 
