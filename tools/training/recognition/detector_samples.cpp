@@ -23,11 +23,11 @@ using specimens::Layout;
 constexpr simulator::Seed kSeed = 7'100'000;
 // Each side is printed in several variants, the first few of them true.
 constexpr int kTrueVariants = 3;
-constexpr int kFramesOfTrueVariant = 64;
+constexpr int kFramesOfTrueVariant = 128;
 // The gauge is read from two small patches, which a pen or a finger's edge can set: each true variant of a
 // side with a gauge has this many more frames with things over it, so that the detector learns to find no
 // gauge under anything.
-constexpr int kFramesOverGauge = 160;
+constexpr int kFramesOverGauge = 320;
 constexpr int kAlteredVariants = 8;
 constexpr int kFramesOfAlteredVariant = 7;
 constexpr int kFramesWithoutNote = 300;

@@ -215,7 +215,7 @@ def refine(detector, path, names):
 
 
 def main():
-    options = common.start(__doc__, default_steps=14000)
+    options = common.start(__doc__, default_steps=28000)
     batches = Batches(options.samples, options.steps)
     detector = Detector(len(batches.names))
     detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(batches.mean_log_sizes())
