@@ -58,16 +58,20 @@ bool TellsYear(const Layout& layout, int half) {
 }
 
 // A shield is taught where little of it is hidden and a digit that tells its year is in sight: a thin thing
-// across the one digit that tells it leaves a shield that another year's could be.
+// across the one digit that tells it leaves a shield that another year's could be. Where both digits are in
+// sight it is taught however much of its rim is hidden, for a thing there hides nothing that tells the year;
+// one digit alone is not enough then, as a part of one year's digit may look like another year's.
 bool ShowsTellingDigit(const Element& element, const Layout& layout, const simulator::Photo& photo) {
   const cv::Rect2d& box = element.box;
-  if (HiddenShare(box, layout, photo) > kSome) return false;
-  for (const int half : {0, 1}) {
+  const double hidden = HiddenShare(box, layout, photo);
+  if (hidden > kMost) return false;
+  const auto digit_in_sight = [&](int half) {
     const cv::Rect2d digit(box.x + (0.2 + 0.3 * half) * box.width, box.y + 0.25 * box.height, 0.3 * box.width,
                            0.48 * box.height);
-    if (TellsYear(layout, half) && HiddenShare(digit, layout, photo) <= kSome) return true;
-  }
-  return false;
+    return HiddenShare(digit, layout, photo) <= kSome;
+  };
+  if (hidden > kSome) return digit_in_sight(0) && digit_in_sight(1);
+  return (TellsYear(layout, 0) && digit_in_sight(0)) || (TellsYear(layout, 1) && digit_in_sight(1));
 }
 
 // Whether occluders hide a detail for the most part, or a year mark in some part: a mark that shows less than
@@ -81,13 +85,14 @@ bool IsHidden(const Element& element, const Layout& layout, const simulator::Pho
   // anything lies over it, it tells nothing, and a box found from the part in sight has its middle elsewhere.
   if (kind.starts_with("Bnk100BackMod")) return HiddenShare(element.box, layout, photo) > 0.02;
   if (IsShield(element)) return !ShowsTellingDigit(element, layout, photo);
-  const bool is_mark = kind.find("Mod") != std::string::npos || kind.find("Tower") != std::string::npos;
-  if (HiddenShare(element.box, layout, photo) > (is_mark ? kSome : kMost)) return true;
-  // The tower's banner and sign each tell the year; a part that an altered note lacks tells nothing.
+  // The tower's banner and sign each tell the year, so a tower is taught while either is in sight, however
+  // much of the rest is hidden; a part that an altered note lacks tells nothing.
   const auto hides = [&](std::string_view part) {
     const Element* found = layout.Find(part);
     return !found || HiddenShare(found->box, layout, photo) > kSome;
   };
+  const bool is_mark = kind.find("Mod") != std::string::npos;
+  if (HiddenShare(element.box, layout, photo) > (is_mark ? kSome : kMost)) return true;
   if (element.name == "tower") return hides("tower_banner") && hides("tower_sign");
   // Where the first issue's plate has its bar and the second's its rhomb: a plate whose bar's place is hidden
   // tells neither.
