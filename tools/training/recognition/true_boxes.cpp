@@ -59,7 +59,7 @@ bool TellsYear(const Layout& layout, int half) {
 
 // A shield is taught where little of it is hidden and a digit that tells its year is in sight: a thin thing
 // across the one digit that tells it leaves a shield that another year's could be. Where both digits are in
-// sight it is taught however much of its rim is hidden, for a thing there hides nothing that tells the year;
+// sight it is taught until most of it is hidden, for a thing over its rim hides nothing that tells the year;
 // one digit alone is not enough then, as a part of one year's digit may look like another year's.
 bool ShowsTellingDigit(const Element& element, const Layout& layout, const simulator::Photo& photo) {
   const cv::Rect2d& box = element.box;
@@ -85,8 +85,8 @@ bool IsHidden(const Element& element, const Layout& layout, const simulator::Pho
   // anything lies over it, it tells nothing, and a box found from the part in sight has its middle elsewhere.
   if (kind.starts_with("Bnk100BackMod")) return HiddenShare(element.box, layout, photo) > 0.02;
   if (IsShield(element)) return !ShowsTellingDigit(element, layout, photo);
-  // The tower's banner and sign each tell the year, so a tower is taught while either is in sight, however
-  // much of the rest is hidden; a part that an altered note lacks tells nothing.
+  // The tower's banner and sign each tell the year, so a tower is taught while either is in sight, until most
+  // of the tower is hidden; a part that an altered note lacks tells nothing.
   const auto hides = [&](std::string_view part) {
     const Element* found = layout.Find(part);
     return !found || HiddenShare(found->box, layout, photo) > kSome;
