@@ -19,8 +19,8 @@ struct Area {
   std::string_view size_means;
   int default_size;
   void (*print)(int size, std::ostream& out);
-  // Of the areas whose sides can be measured in several processes at once.
-  void (*print_share)(int size, std::ostream& out, Share share) = nullptr;
+  // Of the areas whose sides can be measured in several processes at once, in frames of any size.
+  void (*print_share)(int size, std::ostream& out, Share share, cv::Size frame) = nullptr;
 };
 
 const std::vector<Area> kAreas{
@@ -37,18 +37,26 @@ const std::vector<Area> kAreas{
 };
 
 int Usage() {
-  std::cerr << "Usage: accuracy all\n       accuracy AREA [--size N] [--share K/M]\n";
+  std::cerr << "Usage: accuracy all\n       accuracy AREA [--size N] [--share K/M] [--frame WxH]\n";
   for (const Area& area : kAreas) {
     std::cerr << "  " << area.name << ": N " << area.size_means << " (" << area.default_size << ")\n";
   }
-  std::cerr << "  --share K/M: only the K-th of M shares of the sides (recognise, occluded, "
-               "occluded-anywhere, harsh)\n";
+  std::cerr
+      << "  --share K/M: only the K-th of M shares of the sides; --frame WxH: frames of that size, not\n"
+         "  1280x720 (both for recognise, occluded, occluded-anywhere and harsh)\n";
   return 2;
 }
 
 bool ReadNumber(std::string_view text, int& number) {
   const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
   return error == std::errc() && end == text.end();
+}
+
+// "K/M" or "WxH".
+bool ReadPair(std::string_view text, char separator, int& first, int& second) {
+  const size_t at = text.find(separator);
+  return at != std::string_view::npos && ReadNumber(text.substr(0, at), first) &&
+         ReadNumber(text.substr(at + 1), second);
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
@@ -64,25 +72,32 @@ int Run(const std::vector<std::string_view>& arguments) {
   if (area == kAreas.end()) return Usage();
   int size = area->default_size;
   std::optional<Share> share;
+  std::optional<cv::Size> frame;
   for (size_t option = 1; option < arguments.size(); option += 2) {
     const std::string_view value = arguments[option + 1];
     if (arguments[option] == "--size") {
       if (!ReadNumber(value, size) || size < 1) return Usage();
     } else if (arguments[option] == "--share" && area->print_share) {
-      const size_t slash = value.find('/');
       Share parts;
-      if (slash == std::string_view::npos || !ReadNumber(value.substr(0, slash), parts.number) ||
-          !ReadNumber(value.substr(slash + 1), parts.of) || parts.number < 1 || parts.number > parts.of) {
+      if (!ReadPair(value, '/', parts.number, parts.of) || parts.number < 1 || parts.number > parts.of) {
         return Usage();
       }
       --parts.number;
       share = parts;
+    } else if (arguments[option] == "--frame" && area->print_share) {
+      // Of the sizes that cameras give.
+      cv::Size parts;
+      if (!ReadPair(value, 'x', parts.width, parts.height) || std::min(parts.width, parts.height) < 240 ||
+          std::max(parts.width, parts.height) > 4096) {
+        return Usage();
+      }
+      frame = parts;
     } else {
       return Usage();
     }
   }
-  if (share) {
-    area->print_share(size, std::cout, *share);
+  if (share || frame) {
+    area->print_share(size, std::cout, share.value_or(Share{}), frame.value_or(simulator::kFrameSize));
   } else {
     area->print(size, std::cout);
   }

@@ -92,6 +92,7 @@ struct FrameSet {
   const simulator::PoseRange& poses;
   const simulator::Conditions& conditions;
   Seed first_seed = kFirstSeed;
+  cv::Size frame = simulator::kFrameSize;
 };
 
 std::vector<SideTally> Measure(StillRecogniser&& recogniser, const std::vector<NoteSide>& sides,
@@ -107,7 +108,7 @@ std::vector<SideTally> Measure(StillRecogniser&& recogniser, const std::vector<N
     const std::vector<cv::Rect2f> aims = specimens::YearMarksOf(layout);
     SideTally& tally = tallies.emplace_back(SideTally{.side = side});
     for (Seed seed = first_seed; seed < first_seed + frames_per_side; ++seed) {
-      const simulator::Photo photo = RandomFrame(print, set.poses, set.conditions, seed, aims);
+      const simulator::Photo photo = RandomFrame(print, set.poses, set.conditions, seed, aims, set.frame);
       Count(tally, seed, recogniser.Recognise(photo.image), !training::HidesADetail(layout, photo));
     }
   }
@@ -116,44 +117,45 @@ std::vector<SideTally> Measure(StillRecogniser&& recogniser, const std::vector<N
 
 }  // namespace
 
-std::vector<SideTally> MeasureRecognition(int frames_per_side, Share share) {
+std::vector<SideTally> MeasureRecognition(int frames_per_side, Share share, cv::Size frame) {
   return Measure(StillRecogniser(), specimens::AllSides(),
-                 {simulator::kRecognitionPoses, simulator::kIndoorFrame}, frames_per_side, share);
-}
-
-std::vector<SideTally> MeasureOccluded(int frames_per_side, Share share) {
-  return Measure(StillRecogniser(), specimens::AllSides(),
-                 {simulator::kRecognitionPoses, simulator::kOccludedFrame, kFirstOccludedSeed},
-                 frames_per_side, share);
-}
-
-std::vector<SideTally> MeasureOccludedAnywhere(int frames_per_side, Share share) {
-  return Measure(
-      StillRecogniser(), specimens::AllSides(),
-      {simulator::kRecognitionPoses, simulator::kOccludedAnywhereFrame, kFirstOccludedAnywhereSeed},
-      frames_per_side, share);
-}
-
-std::vector<SideTally> MeasureHarsh(int frames_per_side, Share share) {
-  return Measure(StillRecogniser(), specimens::AllSides(),
-                 {simulator::kHarshPoses, simulator::kHarshOccludedFrame, kFirstHarshSeed}, frames_per_side,
+                 {simulator::kRecognitionPoses, simulator::kIndoorFrame, kFirstSeed, frame}, frames_per_side,
                  share);
 }
 
-void PrintRecognition(int frames_per_side, std::ostream& out, Share share) {
-  PrintTable(MeasureRecognition(frames_per_side, share), out);
+std::vector<SideTally> MeasureOccluded(int frames_per_side, Share share, cv::Size frame) {
+  return Measure(StillRecogniser(), specimens::AllSides(),
+                 {simulator::kRecognitionPoses, simulator::kOccludedFrame, kFirstOccludedSeed, frame},
+                 frames_per_side, share);
 }
 
-void PrintOccluded(int frames_per_side, std::ostream& out, Share share) {
-  PrintTable(MeasureOccluded(frames_per_side, share), out);
+std::vector<SideTally> MeasureOccludedAnywhere(int frames_per_side, Share share, cv::Size frame) {
+  return Measure(
+      StillRecogniser(), specimens::AllSides(),
+      {simulator::kRecognitionPoses, simulator::kOccludedAnywhereFrame, kFirstOccludedAnywhereSeed, frame},
+      frames_per_side, share);
 }
 
-void PrintOccludedAnywhere(int frames_per_side, std::ostream& out, Share share) {
-  PrintTable(MeasureOccludedAnywhere(frames_per_side, share), out);
+std::vector<SideTally> MeasureHarsh(int frames_per_side, Share share, cv::Size frame) {
+  return Measure(StillRecogniser(), specimens::AllSides(),
+                 {simulator::kHarshPoses, simulator::kHarshOccludedFrame, kFirstHarshSeed, frame},
+                 frames_per_side, share);
 }
 
-void PrintHarsh(int frames_per_side, std::ostream& out, Share share) {
-  PrintTable(MeasureHarsh(frames_per_side, share), out);
+void PrintRecognition(int frames_per_side, std::ostream& out, Share share, cv::Size frame) {
+  PrintTable(MeasureRecognition(frames_per_side, share, frame), out);
+}
+
+void PrintOccluded(int frames_per_side, std::ostream& out, Share share, cv::Size frame) {
+  PrintTable(MeasureOccluded(frames_per_side, share, frame), out);
+}
+
+void PrintOccludedAnywhere(int frames_per_side, std::ostream& out, Share share, cv::Size frame) {
+  PrintTable(MeasureOccludedAnywhere(frames_per_side, share, frame), out);
+}
+
+void PrintHarsh(int frames_per_side, std::ostream& out, Share share, cv::Size frame) {
+  PrintTable(MeasureHarsh(frames_per_side, share, frame), out);
 }
 
 std::vector<SideTally> MeasureCascades(int frames_per_side, const simulator::Conditions& conditions) {

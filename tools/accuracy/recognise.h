@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "simulator/conditions.h"
+#include "simulator/pose.h"
 #include "specimens/series.h"
 
 namespace valmora::accuracy {
@@ -34,20 +35,31 @@ struct Share {
   int of = 1;
 };
 
+// The frames of each set are 1280x720 unless `frame` gives another size: cameras deliver 4:3, square and
+// wider frames too.
+
 // Ordinary frames in indoor light.
-std::vector<SideTally> MeasureRecognition(int frames_per_side, Share share = {});
+std::vector<SideTally> MeasureRecognition(int frames_per_side, Share share = {},
+                                          cv::Size frame = simulator::kFrameSize);
 // Indoor frames with fingers, pens, coins and stickers over the note, half of them over its year marks.
-std::vector<SideTally> MeasureOccluded(int frames_per_side, Share share = {});
+std::vector<SideTally> MeasureOccluded(int frames_per_side, Share share = {},
+                                       cv::Size frame = simulator::kFrameSize);
 // The same with the things anywhere over the note.
-std::vector<SideTally> MeasureOccludedAnywhere(int frames_per_side, Share share = {});
+std::vector<SideTally> MeasureOccludedAnywhere(int frames_per_side, Share share = {},
+                                               cv::Size frame = simulator::kFrameSize);
 // Harsh light and handling, half of the frames occluded, notes from 45 % of the frame's width and tilted
 // by up to 30 degrees.
-std::vector<SideTally> MeasureHarsh(int frames_per_side, Share share = {});
+std::vector<SideTally> MeasureHarsh(int frames_per_side, Share share = {},
+                                    cv::Size frame = simulator::kFrameSize);
 
-void PrintRecognition(int frames_per_side, std::ostream& out, Share share = {});
-void PrintOccluded(int frames_per_side, std::ostream& out, Share share = {});
-void PrintOccludedAnywhere(int frames_per_side, std::ostream& out, Share share = {});
-void PrintHarsh(int frames_per_side, std::ostream& out, Share share = {});
+void PrintRecognition(int frames_per_side, std::ostream& out, Share share = {},
+                      cv::Size frame = simulator::kFrameSize);
+void PrintOccluded(int frames_per_side, std::ostream& out, Share share = {},
+                   cv::Size frame = simulator::kFrameSize);
+void PrintOccludedAnywhere(int frames_per_side, std::ostream& out, Share share = {},
+                           cv::Size frame = simulator::kFrameSize);
+void PrintHarsh(int frames_per_side, std::ostream& out, Share share = {},
+                cv::Size frame = simulator::kFrameSize);
 
 // The same of the cascade-only path, on the sides and in the poses that it serves.
 std::vector<SideTally> MeasureCascades(int frames_per_side, const simulator::Conditions& conditions);

@@ -52,6 +52,15 @@ TEST(RecognitionAccuracy, AnswersEverySideAndNeverWrongly) {
   ExpectEverySideAnswered(MeasureRecognition(4), 0.97);
 }
 
+// The detector sees every frame squeezed to a square, so a note in a frame of another shape looks taller or
+// flatter than in the 16:9 frames of the other sets.
+TEST(RecognitionAccuracy, AnswersInFramesOfEveryShape) {
+  for (const cv::Size frame : {cv::Size(640, 480), cv::Size(720, 720), cv::Size(1280, 576)}) {
+    SCOPED_TRACE(testing::PrintToString(frame));
+    ExpectEverySideAnswered(MeasureRecognition(4, {}, frame), 0.97);
+  }
+}
+
 TEST(RecognitionAccuracy, NeverGivesAnotherValueOverOccluders) {
   ExpectNoWrongValue(MeasureOccluded(3), 0.06, 0.5);
 }

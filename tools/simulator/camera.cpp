@@ -144,10 +144,11 @@ cv::Mat PhotographBackground(const Shot& shot) {
 Mapping PhotoFromNote(const Shot& shot) { return SceneOf(shot).photo_from_note; }
 
 Photo RandomFrame(const Print& print, const PoseRange& poses, const Conditions& conditions, Seed seed,
-                  std::vector<cv::Rect2f> aims) {
-  const Quad corners = CornersOf(RandomPose(poses, print.Size(), seed), print.Size());
-  return Photograph(print,
-                    {.corners = corners, .conditions = conditions, .seed = seed, .aims = std::move(aims)});
+                  std::vector<cv::Rect2f> aims, cv::Size size) {
+  const Quad corners = CornersOf(RandomPose(poses, print.Size(), seed, size), print.Size(), size);
+  return Photograph(
+      print,
+      {.size = size, .corners = corners, .conditions = conditions, .seed = seed, .aims = std::move(aims)});
 }
 
 Photo HalfNoteFrame(const Print& print, const Conditions& conditions, Seed seed) {

@@ -47,9 +47,9 @@ cv::Mat PhotographBackground(const Shot& shot);
 // Where the note will be in the full photo, without rendering it: for choosing a region.
 Mapping PhotoFromNote(const Shot& shot);
 
-// A 1280x720 frame in a random pose of the range.
+// A frame, 1280x720 unless `size` is given, in a random pose of the range.
 Photo RandomFrame(const Print& print, const PoseRange& poses, const Conditions& conditions, Seed seed,
-                  std::vector<cv::Rect2f> aims = {});
+                  std::vector<cv::Rect2f> aims = {}, cv::Size size = kFrameSize);
 
 // A 1280x720 frame that shows half of the note, at any roll: the rest is out of view or covered.
 Photo HalfNoteFrame(const Print& print, const Conditions& conditions, Seed seed);

@@ -117,8 +117,12 @@ def view(frame, labels, side, random):
         corner = corner.clip(-24, FRAME - side + 24)
     else:
         corner = random.uniform(0, FRAME - side, 2)
-    # Unequal scales stand for cameras whose frames are not 16:9.
-    scale = np.exp(random.uniform([-0.08, -0.25], [0.08, 0.1])) if random.random() < 0.4 else np.ones(2)
+    # Unequal scales stand for cameras whose frames are not 16:9. The detector sees every frame squeezed to a
+    # square, so a note in a square frame is 9/16 as tall against its width as in a 16:9 one, and in a 20:9
+    # frame 20/16 as tall.
+    scale = np.ones(2)
+    if random.random() < 0.5:
+        scale = np.exp(random.uniform(-0.08, 0.08) + np.array([0, random.uniform(np.log(9 / 16), np.log(20 / 16))]))
     shift = np.round(side / 2 - scale * (corner + side / 2))
     view_from_frame = np.column_stack([np.diag(scale), shift + (scale - 1) / 2])
     fill = random.integers(256, size=3).tolist()
