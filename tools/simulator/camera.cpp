@@ -141,6 +141,12 @@ cv::Mat PhotographBackground(const Shot& shot) {
   return image;
 }
 
+double CoveredShare(const Photo& photo, const cv::Rect2f& box_in_note) {
+  const cv::Rect in_photo = cv::Rect(photo.photo_from_note(box_in_note)) & cv::Rect({}, photo.covered.size());
+  return in_photo.empty() ? 0
+                          : cv::countNonZero(photo.covered(in_photo)) / static_cast<double>(in_photo.area());
+}
+
 Mapping PhotoFromNote(const Shot& shot) { return SceneOf(shot).photo_from_note; }
 
 Photo RandomFrame(const Print& print, const PoseRange& poses, const Conditions& conditions, Seed seed,

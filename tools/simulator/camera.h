@@ -41,6 +41,9 @@ struct Photo {
 
 Photo Photograph(const Print& print, const Shot& shot);
 
+// The share of a box in note coordinates that the photo's occluders hide.
+double CoveredShare(const Photo& photo, const cv::Rect2f& box_in_note);
+
 // The shot's scene with the note taken away.
 cv::Mat PhotographBackground(const Shot& shot);
 

@@ -41,15 +41,18 @@ const Layout& LayoutOf(const NoteSide& note) {
   return found->second;
 }
 
+cv::Rect2f InFractions(const cv::Rect2d& box_in_mm, const Layout& layout) {
+  return {cv::Point2f(box_in_mm.x / layout.size.width, box_in_mm.y / layout.size.height),
+          cv::Size2f(box_in_mm.width / layout.size.width, box_in_mm.height / layout.size.height)};
+}
+
 std::vector<cv::Rect2f> YearMarksOf(const Layout& layout) {
   static const std::set<std::string_view> kMarks = {"year",      "year_mark", "tower", "tower_banner",
                                                     "plate_bar", "ring",      "gauge", "rhomb"};
   std::vector<cv::Rect2f> boxes;
   for (const Element& element : layout.elements) {
     if (!kMarks.contains(element.name)) continue;
-    const cv::Rect2d& box = element.box;
-    boxes.emplace_back(box.x / layout.size.width, box.y / layout.size.height, box.width / layout.size.width,
-                       box.height / layout.size.height);
+    boxes.push_back(InFractions(element.box, layout));
   }
   return boxes;
 }

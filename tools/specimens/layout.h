@@ -111,6 +111,9 @@ struct Layout {
 // Throws std::out_of_range for a side that is not in the series.
 const Layout& LayoutOf(const NoteSide& note);
 
+// A box of the side in millimetres, in fractions of the side.
+cv::Rect2f InFractions(const cv::Rect2d& box_in_mm, const Layout& layout);
+
 // Where the side shows its year: the printed year and the marks that tell its modifications apart, in
 // fractions of the side.
 std::vector<cv::Rect2f> YearMarksOf(const Layout& layout);

@@ -27,6 +27,7 @@ using specimens::NoteSide;
 
 constexpr Seed kFirstSeed = 7'000'000'000;  // Far from the seeds on which accuracy is measured.
 constexpr double kDecoyChance = 0.12;
+constexpr double kMostOfMarkHidden = 0.15;  // Of a year mark's window, under things.
 
 // More than a trained parent is off by: in window pixels, and in scale.
 constexpr double kParentShift = 2.5;
@@ -39,6 +40,9 @@ struct Course {
   simulator::PoseRange poses{{0.7, 1}, 5, 11};
   int frames = 300;
   bool ring_stages_only = false;
+  // Of frames with things over the note, half of them over this element.
+  double occluded_chance = 0;
+  std::string_view aim;
 };
 
 struct Subject {
@@ -56,11 +60,15 @@ struct Lesson {
 using Lessons = std::map<std::string, Lesson>;
 
 std::vector<Course> Courses() {
-  // The detector's path, which also reads the ring of the 500 back, admits far more roll and tilt.
+  // The detector's path, which also reads the ring of the 500 back, admits far more roll and tilt. It reads
+  // the ring also where the round element around it is covered, so most frames have things over the ring:
+  // a sticker or a coin there must read as no ring at all.
   std::vector<Course> courses{{.sides = {{500, 1997, specimens::kBack}, {500, 2004, specimens::kBack}},
                                .poses = {{0.6, 1}, 14, 23},
-                               .frames = 900,
-                               .ring_stages_only = true}};
+                               .frames = 5400,
+                               .ring_stages_only = true,
+                               .occluded_chance = 5.0 / 6,
+                               .aim = "ring"}};
   std::map<std::tuple<int, int, bool>, Course> by_rule_set;
   for (const NoteSide& note : SidesWithRules()) {
     const bool has_own_rules = note == NoteSide{500, 2010, specimens::kBack};
@@ -102,21 +110,40 @@ Lessons LessonsOfFrame(const Course& course, const Subject& subject, Seed seed) 
   const NoteSide& note = subject.note;
   const simulator::Print& print = subject.print;
   Random random(seed);
+  const specimens::Layout& layout = specimens::LayoutOf(note);
   simulator::Shot shot{.corners = CornersOf(RandomPose(course.poses, print.Size(), seed), print.Size()),
                        .conditions = random.Chance(0.5) ? simulator::kHarshFrame : simulator::kIndoorFrame,
                        .seed = seed};
+  const bool occluded = course.occluded_chance > 0 && random.Chance(course.occluded_chance);
+  if (occluded) {
+    shot.conditions.occluder_chance = 1;
+    shot.aims = {InFractions(layout.At(course.aim).box, layout)};
+  }
   const simulator::Mapping frame_from_note = PhotoFromNote(shot);
   const bool decoy = random.Chance(kDecoyChance);
   if (decoy) std::ranges::rotate(shot.corners, shot.corners.begin() + 2);
-  const cv::Mat photo =
-      decoy && random.Chance(0.6) ? FrameWithoutNote(shot.conditions, seed) : Photograph(print, shot).image;
+  const simulator::Photo photo = decoy && random.Chance(0.6)
+                                     ? simulator::Photo{FrameWithoutNote(shot.conditions, seed)}
+                                     : Photograph(print, shot);
   cv::Mat frame;
-  cv::cvtColor(photo, frame, cv::COLOR_BGR2RGB);
+  cv::cvtColor(photo.image, frame, cv::COLOR_BGR2RGB);
 
   Lessons lessons;
   const auto answer = [&](const KnownSearch& search) -> std::optional<HogHit> {
-    const bool is_year_mark = !WindowOf(search.cascade.CascadePath).years.empty();
-    Record(search, !decoy && (subject.has_year_mark || !is_year_mark), lessons[search.cascade.CascadePath]);
+    const CascadeWindow& window = WindowOf(search.cascade.CascadePath);
+    const bool is_year_mark = !window.years.empty();
+    // A year mark that a thing hides in more than a small part is taught as no mark: found, it might be taken
+    // for the other year's one that the thing draws.
+    const auto mark_in_sight = [&] {
+      if (!subject.has_year_mark) return false;
+      if (!occluded || !search.target) return true;
+      const cv::Rect2d box = window.box(layout, search.cascade.WinSize);
+      return CoveredShare(photo, InFractions(box, layout)) <= kMostOfMarkHidden;
+    };
+    // Things over the note teach only the year marks; the other parts learn the note as the rules meet it.
+    if (!occluded || is_year_mark) {
+      Record(search, !decoy && (!is_year_mark || mark_in_sight()), lessons[search.cascade.CascadePath]);
+    }
     if (!search.target) return {};
     return ImperfectHit(*search.target, search.cascade.WinSize, random);
   };

@@ -1,11 +1,13 @@
 // The packaged cascades must refuse as well as find; `accuracy hog` measures the finding.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <opencv2/imgproc.hpp>
 #include <set>
 
 #include "foundation/files/asset_path.h"
+#include "recognition/cascades/back_500.h"
 #include "recognition/hog_rules/bnk_detect.h"
 #include "simulator/camera.h"
 #include "specimens/render.h"
@@ -61,6 +63,33 @@ TEST(TrainedCascades, RefuseANoteThatLacksAnElement) {
     ASSERT_EQ(std::erase_if(layout.elements, [&](const auto& element) { return element.name == missing; }),
               1U);
     ExpectNoYear(PhotoOf(layout, ++seed), layout.note);
+  }
+}
+
+// A sticker or a coin over the ring of the 500's back may look like the other year's ring. Among these frames
+// is a sticker that a cascade which never saw a covered ring takes for the bullseye of 1997.
+TEST(TrainedCascades, ReadNoYearFromARingUnderAThing) {
+  simulator::Conditions conditions = simulator::kOccludedFrame;
+  conditions.aimed_occluders = 1;
+  for (const int year : {1997, 2004}) {
+    const specimens::Layout& layout = specimens::LayoutOf({500, year, specimens::kBack});
+    const simulator::Print print = specimens::Render(layout, 1400);
+    const std::vector<cv::Rect2f> ring = {specimens::InFractions(layout.At("ring").box, layout)};
+    int covered = 0;
+    std::vector<simulator::Seed> wrong;
+    for (simulator::Seed seed = 91; seed <= 110; ++seed) {
+      const simulator::Photo photo = RandomFrame(print, simulator::kRecognitionPoses, conditions, seed, ring);
+      if (CoveredShare(photo, ring.front()) <= 0.15) continue;
+      ++covered;
+      cv::Mat frame;
+      cv::cvtColor(photo.image, frame, cv::COLOR_BGR2RGB);
+      const Modification read = CascadesBack500_9704().ReadRing(frame).year;
+      if (read != Modification::Unknown && read != Convertors::GetModificationByStr(std::to_string(year))) {
+        wrong.push_back(seed);
+      }
+    }
+    EXPECT_GE(covered, 15) << year;
+    EXPECT_THAT(wrong, testing::IsEmpty()) << year;
   }
 }
 

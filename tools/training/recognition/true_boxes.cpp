@@ -32,10 +32,7 @@ constexpr double kSome = 0.15;
 
 // The share of a box of the note that occluders hide.
 double HiddenShare(const cv::Rect2d& box_in_mm, const Layout& layout, const simulator::Photo& photo) {
-  const cv::Rect in_photo =
-      cv::Rect(photo.photo_from_note(InFractions(box_in_mm, layout))) & cv::Rect({}, photo.covered.size());
-  return in_photo.empty() ? 0
-                          : cv::countNonZero(photo.covered(in_photo)) / static_cast<double>(in_photo.area());
+  return simulator::CoveredShare(photo, InFractions(box_in_mm, layout));
 }
 
 bool IsShield(const Element& element) { return element.badge == specimens::Badge::Shield; }
@@ -102,10 +99,6 @@ bool IsHidden(const Element& element, const Layout& layout, const simulator::Pho
 }
 
 }  // namespace
-
-cv::Rect2f InFractions(const cv::Rect2d& box_in_mm, const Layout& layout) {
-  return Scaled(box_in_mm, 1 / layout.size.width, 1 / layout.size.height);
-}
 
 bool IsWholeNote(Classes kind) { return kClassNames[static_cast<int>(kind)].ends_with("Full"); }
 

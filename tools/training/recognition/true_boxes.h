@@ -30,7 +30,4 @@ std::vector<TrueBox> TaughtBoxes(const specimens::Layout& layout, const simulato
 // Whether occluders hide any part of a detail that the detector finds, which the rules may then miss.
 bool HidesADetail(const specimens::Layout& layout, const simulator::Photo& photo);
 
-// A box of the note in millimetres, in fractions of the side.
-cv::Rect2f InFractions(const cv::Rect2d& box_in_mm, const specimens::Layout& layout);
-
 }  // namespace valmora::training
