@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iomanip>
+#include <ranges>
 
 #include "accuracy/prints.h"
 #include "evaluate/still_recogniser.h"
@@ -95,22 +96,31 @@ struct FrameSet {
   cv::Size frame = simulator::kFrameSize;
 };
 
+// The frames that `numbers` names among those of a side, the `index`-th of those that the set measures.
+template <typename Numbers>
+SideTally MeasureSide(StillRecogniser& recogniser, const NoteSide& side, std::size_t index,
+                      const FrameSet& set, const Numbers& numbers) {
+  const Seed first_seed = set.first_seed + index * kSeedsOfSide;
+  const simulator::Print print = PrintOf(side, simulator::Random(first_seed).UpTo(1));
+  const specimens::Layout& layout = specimens::LayoutOf(side);
+  // Occluders are aimed at the year marks, where they could do the most harm.
+  const std::vector<cv::Rect2f> aims = specimens::YearMarksOf(layout);
+  SideTally tally{.side = side};
+  for (const int number : numbers) {
+    const Seed seed = first_seed + number;
+    const simulator::Photo photo = RandomFrame(print, set.poses, set.conditions, seed, aims, set.frame);
+    Count(tally, seed, recogniser.Recognise(photo.image), !training::HidesADetail(layout, photo));
+  }
+  return tally;
+}
+
 std::vector<SideTally> Measure(StillRecogniser&& recogniser, const std::vector<NoteSide>& sides,
                                const FrameSet& set, int frames_per_side, Share share = {}) {
   std::vector<SideTally> tallies;
   for (size_t index = 0; index < sides.size(); ++index) {
     if (static_cast<int>(index % share.of) != share.number) continue;
-    const NoteSide& side = sides[index];
-    const Seed first_seed = set.first_seed + index * kSeedsOfSide;
-    const simulator::Print print = PrintOf(side, simulator::Random(first_seed).UpTo(1));
-    const specimens::Layout& layout = specimens::LayoutOf(side);
-    // Occluders are aimed at the year marks, where they could do the most harm.
-    const std::vector<cv::Rect2f> aims = specimens::YearMarksOf(layout);
-    SideTally& tally = tallies.emplace_back(SideTally{.side = side});
-    for (Seed seed = first_seed; seed < first_seed + frames_per_side; ++seed) {
-      const simulator::Photo photo = RandomFrame(print, set.poses, set.conditions, seed, aims, set.frame);
-      Count(tally, seed, recogniser.Recognise(photo.image), !training::HidesADetail(layout, photo));
-    }
+    tallies.push_back(
+        MeasureSide(recogniser, sides[index], index, set, std::views::iota(0, frames_per_side)));
   }
   return tallies;
 }
@@ -127,6 +137,16 @@ std::vector<SideTally> MeasureOccluded(int frames_per_side, Share share, cv::Siz
   return Measure(StillRecogniser(), specimens::AllSides(),
                  {simulator::kRecognitionPoses, simulator::kOccludedFrame, kFirstOccludedSeed, frame},
                  frames_per_side, share);
+}
+
+SideTally MeasureOccludedFrames(const specimens::NoteSide& side, const std::vector<int>& numbers,
+                                cv::Size frame) {
+  const std::vector<NoteSide>& sides = specimens::AllSides();
+  const auto index = static_cast<std::size_t>(std::ranges::find(sides, side) - sides.begin());
+  StillRecogniser recogniser;
+  return MeasureSide(recogniser, sides.at(index), index,
+                     {simulator::kRecognitionPoses, simulator::kOccludedFrame, kFirstOccludedSeed, frame},
+                     numbers);
 }
 
 std::vector<SideTally> MeasureOccludedAnywhere(int frames_per_side, Share share, cv::Size frame) {

@@ -44,6 +44,9 @@ std::vector<SideTally> MeasureRecognition(int frames_per_side, Share share = {},
 // Indoor frames with fingers, pens, coins and stickers over the note, half of them over its year marks.
 std::vector<SideTally> MeasureOccluded(int frames_per_side, Share share = {},
                                        cv::Size frame = simulator::kFrameSize);
+// Single frames of that set, named by their number among the side's frames.
+SideTally MeasureOccludedFrames(const specimens::NoteSide& side, const std::vector<int>& numbers,
+                                cv::Size frame = simulator::kFrameSize);
 // The same with the things anywhere over the note.
 std::vector<SideTally> MeasureOccludedAnywhere(int frames_per_side, Share share = {},
                                                cv::Size frame = simulator::kFrameSize);

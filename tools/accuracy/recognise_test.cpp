@@ -65,6 +65,18 @@ TEST(RecognitionAccuracy, NeverGivesAnotherValueOverOccluders) {
   ExpectNoWrongValue(MeasureOccluded(3), 0.06, 0.5);
 }
 
+// Pens across the shield of the 1000 of 2010 that once drew another year's digits there.
+TEST(RecognitionAccuracy, ReadsNoOtherYearUnderAPenAcrossTheShield) {
+  const std::pair<std::string_view, std::vector<int>> cases[] = {{"1000-2010-1", {113, 275}},
+                                                                 {"1000-2010-2", {81}}};
+  for (const auto& [side, frames] : cases) {
+    SCOPED_TRACE(side);
+    const SideTally tally =
+        MeasureOccludedFrames(specimens::ParseNoteSide(side).value(), frames, {1280, 960});
+    EXPECT_THAT(tally.wrong_year, IsEmpty());
+  }
+}
+
 TEST(RecognitionAccuracy, NorInHarshLightAndSteepPoses) { ExpectNoWrongValue(MeasureHarsh(3), 0.06, 0.5); }
 
 TEST(RecognitionAccuracy, SoDoesTheCascadeOnlyPath) {

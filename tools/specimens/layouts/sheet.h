@@ -60,7 +60,7 @@ class Sheet {
   // The bank's name: the country word fills the box, and the word for bank stands left of it.
   void BankName(const Edges& country_box);
   void YearPrint(const Edges& box);
-  // The modification's own badge: rings in 1997, a lozenge in 2004, a shield in 2010.
+  // The modification's own badge: a shield whose slots lean one way for each year.
   void YearMark(const Edges& box);
 
   // Small print in its natural width, centred on `x`.

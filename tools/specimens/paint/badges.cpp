@@ -3,7 +3,6 @@
 #include <QLinearGradient>
 #include <cmath>
 
-#include "specimens/lettering.h"
 #include "specimens/motifs/motifs.h"
 #include "specimens/ornament/grounds.h"
 #include "specimens/ornament/raster.h"
@@ -48,12 +47,6 @@ class Stencil {
                              canvas_.palette.dark);
   }
 
-  // Bold figures stretched over a box of the square.
-  void Text(std::string_view text, const QRectF& in_square) const {
-    const QRectF in_note = note_from_square_.mapRect(in_square);
-    canvas_.painter.fillPath(FittedText(text, Face::SansHeavy, in_note), canvas_.palette.dark);
-  }
-
   int Year() const { return canvas_.layout.note.year; }
   const QRectF& Bounds() const { return box_; }
 
@@ -78,13 +71,22 @@ QPainterPath Escutcheon() {
   return shape;
 }
 
-// The year mark: one shield for every modification, which holds the year's last two digits. An occluder
-// can hide the digits but not draw another year's.
+// The year mark: one shield for every modification, whose dark field holds paper slots that lean one way for
+// each year: upright in 1997, lying in 2004, slanted in 2010. Every part of the field shows which way they
+// lean, so a thing over some of it leaves the year in the rest; and no finger, pen or coin draws a row of
+// slots that lean the other way.
 void Shield(const Stencil& stencil) {
+  const QTransform inward(0.8, 0, 0, 0.8, 0, -0.04);
   stencil.Body(Escutcheon());
-  stencil.Paper(QTransform(0.8, 0, 0, 0.8, 0, -0.04).map(Escutcheon()));
-  stencil.Glow(Box(-0.7, -0.78, 0.7, -0.62));
-  stencil.Text(std::to_string(stencil.Year() % 100 + 100).substr(1), QRectF(-0.6, -0.5, 1.2, 0.96));
+  const QPainterPath field = inward.map(Escutcheon());
+  stencil.Dark(field);
+  const double turn = stencil.Year() == 1997 ? 0 : stencil.Year() == 2004 ? 90 : 45;
+  QPainterPath openings;
+  for (const double across : {-0.9, -0.54, -0.18, 0.18, 0.54, 0.9}) {
+    openings.addPath(QTransform().rotate(turn).map(Box(across - 0.09, -1.5, across + 0.09, 1.5)));
+  }
+  // A dark margin inside the field keeps the slots off the rim.
+  stencil.Paper(openings.intersected(inward.map(field)));
 }
 
 void Wings(const Stencil& stencil) {

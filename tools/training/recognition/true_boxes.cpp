@@ -1,7 +1,6 @@
 #include "training/recognition/true_boxes.h"
 
 #include <algorithm>
-#include <array>
 
 #include "recognition/detection/yolo_detect_result.h"
 
@@ -37,38 +36,13 @@ double HiddenShare(const cv::Rect2d& box_in_mm, const Layout& layout, const simu
 
 bool IsShield(const Element& element) { return element.badge == specimens::Badge::Shield; }
 
-// The two digits of the year that a shield holds.
-std::array<int, 2> ShieldDigits(int year) { return {year % 100 / 10, year % 10}; }
-
-// Whether the digit in the left or the right half of a side's shield differs from every digit of the other
-// years' shields on that side: a "0" may be either half of another year's "10" or "04".
-bool TellsYear(const Layout& layout, int half) {
-  const int digit = ShieldDigits(layout.note.year)[half];
-  return std::ranges::none_of(specimens::AllSides(), [&](const specimens::NoteSide& other) {
-    if (other.value != layout.note.value || other.side != layout.note.side ||
-        other.year == layout.note.year) {
-      return false;
-    }
-    const Element* mark = specimens::LayoutOf(other).Find("year_mark");
-    return mark && IsShield(*mark) && std::ranges::count(ShieldDigits(other.year), digit) > 0;
-  });
-}
-
-// A shield is taught where little of it is hidden and a digit that tells its year is in sight: a thin thing
-// across the one digit that tells it leaves a shield that another year's could be. Where both digits are in
-// sight it is taught until most of it is hidden, for a thing over its rim hides nothing that tells the year;
-// one digit alone is not enough then, as a part of one year's digit may look like another year's.
-bool ShowsTellingDigit(const Element& element, const Layout& layout, const simulator::Photo& photo) {
+// Every part of a shield's field shows which way its slots lean, and so its year: a shield is taught while
+// most of its field is in sight, whatever lies over its rim.
+bool ShowsItsField(const Element& element, const Layout& layout, const simulator::Photo& photo) {
   const cv::Rect2d& box = element.box;
-  const double hidden = HiddenShare(box, layout, photo);
-  if (hidden > kMost) return false;
-  const auto digit_in_sight = [&](int half) {
-    const cv::Rect2d digit(box.x + (0.2 + 0.3 * half) * box.width, box.y + 0.25 * box.height, 0.3 * box.width,
-                           0.48 * box.height);
-    return HiddenShare(digit, layout, photo) <= kSome;
-  };
-  if (hidden > kSome) return digit_in_sight(0) && digit_in_sight(1);
-  return (TellsYear(layout, 0) && digit_in_sight(0)) || (TellsYear(layout, 1) && digit_in_sight(1));
+  const cv::Rect2d field(box.x + 0.2 * box.width, box.y + 0.16 * box.height, 0.6 * box.width,
+                         0.62 * box.height);
+  return HiddenShare(field, layout, photo) < 1 - kMost;
 }
 
 // Whether occluders hide a detail for the most part, or a year mark in some part: a mark that shows less than
@@ -81,7 +55,7 @@ bool IsHidden(const Element& element, const Layout& layout, const simulator::Pho
   // The gauge of the 100 is read from two patches about the middle of the box that the detector finds: where
   // anything lies over it, it tells nothing, and a box found from the part in sight has its middle elsewhere.
   if (kind.starts_with("Bnk100BackMod")) return HiddenShare(element.box, layout, photo) > 0.02;
-  if (IsShield(element)) return !ShowsTellingDigit(element, layout, photo);
+  if (IsShield(element)) return !ShowsItsField(element, layout, photo);
   // The tower's banner and sign each tell the year, so a tower is taught while either is in sight, until most
   // of the tower is hidden; a part that an altered note lacks tells nothing.
   const auto hides = [&](std::string_view part) {

@@ -42,19 +42,11 @@ TEST(TrueBoxes, AHiddenMarkIsTaughtOnlyWhereWhatShowsTellsItsYear) {
     bool taught;
   };
   const Case cases[] = {
-      // The "0" of the 1000's "04" could be the right half of its "10"; the "4" is the 2004's own.
-      {"1000-2004-1", "year_mark", {0.6, 0.3, 0.1, 0.3}, "Bnk1000FrontMod04", false},
-      {"1000-2004-1", "year_mark", {0.3, 0.3, 0.1, 0.3}, "Bnk1000FrontMod04", true},
-      {"1000-2010-1", "year_mark", {0.3, 0.3, 0.1, 0.3}, "Bnk1000FrontMod10", false},
-      {"1000-1997-2", "year_mark", {0.6, 0.3, 0.1, 0.3}, "Bnk1000BackMod97", true},
-      // The 50 has no "0" but in its "04".
-      {"50-2004-1", "year_mark", {0.6, 0.3, 0.1, 0.3}, "Bnk50FrontMod04", true},
-      // A thin stroke across both digits leaves none to tell the year. A thing over the rim hides nothing
-      // that tells it, but where a good part is hidden, one digit alone is not taken for the year.
-      {"50-1997-1", "year_mark", {0, 0.45, 1, 0.1}, "Bnk50FrontMod97", false},
-      {"50-1997-1", "year_mark", {0.8, 0, 0.2, 1}, "Bnk50FrontMod97", true},
-      {"50-1997-1", "year_mark", {0, 0.75, 1, 0.25}, "Bnk50FrontMod97", true},
-      {"50-1997-1", "year_mark", {0.5, 0, 0.5, 1}, "Bnk50FrontMod97", false},
+      // Every part of a shield's field tells its year: a shield is taught while most of the field shows.
+      {"1000-2010-1", "year_mark", {0, 0.45, 1, 0.1}, "Bnk1000FrontMod10", true},
+      {"1000-2004-1", "year_mark", {0.8, 0, 0.2, 1}, "Bnk1000FrontMod04", true},
+      {"50-1997-1", "year_mark", {0, 0.3, 1, 0.4}, "Bnk50FrontMod97", false},
+      {"1000-1997-2", "year_mark", {0.5, 0, 0.5, 1}, "Bnk1000BackMod97", false},
       // The tower tells its year by its banner or by its sign, whatever hides the rest.
       {"10-1997-1", "tower", {0, 0.5, 1, 0.5}, "Bnk10FrontTower1", true},
       {"10-2004-1", "tower", {0, 0, 1, 0.6}, "Bnk10FrontTower2", false},
