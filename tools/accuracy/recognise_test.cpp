@@ -65,10 +65,13 @@ TEST(RecognitionAccuracy, NeverGivesAnotherValueOverOccluders) {
   ExpectNoWrongValue(MeasureOccluded(3), 0.06, 0.5);
 }
 
-// Pens across the shield of the 1000 of 2010 that once drew another year's digits there.
-TEST(RecognitionAccuracy, ReadsNoOtherYearUnderAPenAcrossTheShield) {
+// Pens across the shield of the 1000 of 2010, and fingers and pens along the tower of the 10, that once drew
+// another year's mark there.
+TEST(RecognitionAccuracy, ReadsNoOtherYearWhereThingsOverTheMarkOnceDrewOne) {
   const std::pair<std::string_view, std::vector<int>> cases[] = {{"1000-2010-1", {113, 275}},
-                                                                 {"1000-2010-2", {81}}};
+                                                                 {"1000-2010-2", {81}},
+                                                                 {"10-1997-1", {95, 642, 789, 993, 1654}},
+                                                                 {"10-2004-1", {2264}}};
   for (const auto& [side, frames] : cases) {
     SCOPED_TRACE(side);
     const SideTally tally =

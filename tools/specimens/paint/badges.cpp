@@ -206,31 +206,47 @@ void Pillar(const Stencil& stencil) {
   for (const double x : {-0.14, 0.0, 0.14}) stencil.Dark(Box(x - 0.02, 0.42, x + 0.02, 0.85));
 }
 
-// A gate tower whose spire stands left of the middle, with a light panel for its sign.
+// A gate tower whose spire stands left of the middle, with a light panel for its sign. Its dark body holds
+// paper slots, upright in 1997 and lying in 2004: every part of it shows its year, so a thing over some of it
+// leaves the year in the rest, and a finger or a pen along it draws no row of slots that lie the other way.
 void Tower(const Stencil& stencil) {
-  stencil.Body(Polygon({{-0.4, -1},
-                        {0, -0.46},
-                        {0, -0.4},
-                        {0.9, -0.4},
-                        {0.9, -0.3},
-                        {0.75, -0.24},
-                        {0.75, 0.6},
-                        {1, 0.7},
-                        {1, 1},
-                        {-1, 1},
-                        {-1, 0.7},
-                        {-0.75, 0.6},
-                        {-0.75, -0.24},
-                        {-0.9, -0.3},
-                        {-0.9, -0.4},
-                        {-0.8, -0.46}}));
-  stencil.Paper(Box(-0.56, -0.23, 0.56, 0.33));
-  stencil.Paper(Box(-0.75, 0.42, 0.75, 0.46));
-  stencil.Glow(Arch({0, 0.94}, 0.7, 0.38));
+  const QPainterPath body = Polygon({{-0.4, -1},
+                                     {0, -0.46},
+                                     {0, -0.4},
+                                     {0.9, -0.4},
+                                     {0.9, -0.3},
+                                     {0.75, -0.24},
+                                     {0.75, 0.6},
+                                     {1, 0.7},
+                                     {1, 1},
+                                     {-1, 1},
+                                     {-1, 0.7},
+                                     {-0.75, 0.6},
+                                     {-0.75, -0.24},
+                                     {-0.9, -0.3},
+                                     {-0.9, -0.4},
+                                     {-0.8, -0.46}});
+  stencil.Body(body);
+  stencil.Dark(body);
+  // The square runs 10 mm to a unit across and 20 mm down: slots 1 mm wide, 3 mm apart.
+  QPainterPath openings;
+  if (stencil.Year() == 1997) {
+    for (double x = -0.9; x < 1; x += 0.3) openings.addPath(Box(x - 0.05, -1.5, x + 0.05, 1.5));
+  } else {
+    for (double y = -0.95; y < 1; y += 0.15) openings.addPath(Box(-1.5, y - 0.025, 1.5, y + 0.025));
+  }
+  // A dark margin keeps the slots off the rim, the panel and the door.
+  QPainterPathStroker margin;
+  margin.setWidth(0.2);
+  const QPainterPath panel = Box(-0.56, -0.23, 0.56, 0.33);
+  const QPainterPath door = Arch({0, 0.94}, 0.5, 0.3);
+  QPainterPath kept_dark = margin.createStroke(body);
+  kept_dark.addPath(Box(-0.66, -0.28, 0.66, 0.38));
+  kept_dark.addPath(margin.createStroke(door));
+  stencil.Paper(openings.intersected(body).subtracted(kept_dark.simplified()));
+  stencil.Paper(panel);
+  stencil.Glow(door);
   stencil.Glow(Arch({-0.4, -0.52}, 0.2, 0.16));
-  for (const double x : {-0.72, -0.43, -0.14, 0.14, 0.43, 0.72})
-    stencil.Paper(Box(x - 0.06, -0.36, x + 0.06, -0.3));
-  for (const double x : {-0.2, 0.0, 0.2}) stencil.Dark(Box(x - 0.02, 0.55, x + 0.02, 0.95));
 }
 
 // An astronomer who holds up a star, on a plinth.

@@ -24,10 +24,11 @@ constexpr simulator::Seed kSeed = 7'100'000;
 // Each side is printed in several variants, the first few of them true.
 constexpr int kTrueVariants = 3;
 constexpr int kFramesOfTrueVariant = 128;
-// The gauge is read from two small patches, which a pen or a finger's edge can set: each true variant of a
-// side with a gauge has this many more frames with things over it, so that the detector learns to find no
-// gauge under anything.
-constexpr int kFramesOverGauge = 320;
+// The gauge is read from two small patches, which a pen or a finger's edge can set, and a finger along the
+// tower hides most of what tells its year: each true variant of a side with either has this many more frames
+// with things over it, so that the detector learns to find no gauge under anything, and a tower only by what
+// shows of it.
+constexpr int kFramesOverMark = 320;
 constexpr int kAlteredVariants = 8;
 constexpr int kFramesOfAlteredVariant = 7;
 constexpr int kFramesWithoutNote = 300;
@@ -124,13 +125,15 @@ std::string WriteSide(const std::filesystem::path& folder, const Layout& true_la
       lines += WriteSample(folder / Format("{0}_{1}_{2}.jpg", layout.note.Text(), variant, frame),
                            photo.image, TaughtBoxes(layout, photo));
     }
-    if (!is_true || !layout.Find("gauge")) continue;
-    const std::vector<cv::Rect2f> gauge = {InFractions(layout.At("gauge").box, layout)};
-    for (int frame = 0; frame < kFramesOverGauge; ++frame) {
-      const auto photo = simulator::RandomFrame(print, simulator::kTrainingPoses,
-                                                simulator::kOccludedTrainingFrame, random.NextSeed(), gauge);
-      lines += WriteSample(folder / Format("{0}_{1}_gauge_{2}.jpg", layout.note.Text(), variant, frame),
-                           photo.image, TaughtBoxes(layout, photo));
+    for (const char* mark : {"gauge", "tower"}) {
+      if (!is_true || !layout.Find(mark)) continue;
+      const std::vector<cv::Rect2f> aim = {InFractions(layout.At(mark).box, layout)};
+      for (int frame = 0; frame < kFramesOverMark; ++frame) {
+        const auto photo = simulator::RandomFrame(print, simulator::kTrainingPoses,
+                                                  simulator::kOccludedTrainingFrame, random.NextSeed(), aim);
+        lines += WriteSample(folder / Format("{0}_{1}_{2}_{3}.jpg", layout.note.Text(), variant, mark, frame),
+                             photo.image, TaughtBoxes(layout, photo));
+      }
     }
   }
   Log::Info("Photographed " + true_layout.note.Text());

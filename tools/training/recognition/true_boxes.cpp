@@ -56,15 +56,11 @@ bool IsHidden(const Element& element, const Layout& layout, const simulator::Pho
   // anything lies over it, it tells nothing, and a box found from the part in sight has its middle elsewhere.
   if (kind.starts_with("Bnk100BackMod")) return HiddenShare(element.box, layout, photo) > 0.02;
   if (IsShield(element)) return !ShowsItsField(element, layout, photo);
-  // The tower's banner and sign each tell the year, so a tower is taught while either is in sight, until most
-  // of the tower is hidden; a part that an altered note lacks tells nothing.
-  const auto hides = [&](std::string_view part) {
-    const Element* found = layout.Find(part);
-    return !found || HiddenShare(found->box, layout, photo) > kSome;
-  };
+  // Every part of the tower shows its year, in the slots of its body, its banner or its sign: a tower is
+  // taught while most of it is in sight.
+  if (element.name == "tower") return HiddenShare(element.box, layout, photo) >= 1 - kMost;
   const bool is_mark = kind.find("Mod") != std::string::npos;
   if (HiddenShare(element.box, layout, photo) > (is_mark ? kSome : kMost)) return true;
-  if (element.name == "tower") return hides("tower_banner") && hides("tower_sign");
   // Where the first issue's plate has its bar and the second's its rhomb: a plate whose bar's place is hidden
   // tells neither.
   const cv::Rect2d bar(35, 23.5, 13.5, 4);

@@ -47,9 +47,9 @@ TEST(TrueBoxes, AHiddenMarkIsTaughtOnlyWhereWhatShowsTellsItsYear) {
       {"1000-2004-1", "year_mark", {0.8, 0, 0.2, 1}, "Bnk1000FrontMod04", true},
       {"50-1997-1", "year_mark", {0, 0.3, 1, 0.4}, "Bnk50FrontMod97", false},
       {"1000-1997-2", "year_mark", {0.5, 0, 0.5, 1}, "Bnk1000BackMod97", false},
-      // The tower tells its year by its banner or by its sign, whatever hides the rest.
-      {"10-1997-1", "tower", {0, 0.5, 1, 0.5}, "Bnk10FrontTower1", true},
-      {"10-2004-1", "tower", {0, 0, 1, 0.6}, "Bnk10FrontTower2", false},
+      // So does every part of the tower.
+      {"10-1997-1", "tower", {0, 0.7, 1, 0.3}, "Bnk10FrontTower1", true},
+      {"10-2004-1", "tower", {0, 0, 1, 0.45}, "Bnk10FrontTower2", false},
       // The gauge is read from its middle: anything over it unteaches it.
       {"100-1997-2", "gauge", {0.3, 0.45, 0.2, 0.2}, "Bnk100BackMod97", false},
       {"100-2004-2", "gauge", {0, 0, 0, 0}, "Bnk100BackMod04", true},
