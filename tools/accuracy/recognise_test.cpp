@@ -65,13 +65,15 @@ TEST(RecognitionAccuracy, NeverGivesAnotherValueOverOccluders) {
   ExpectNoWrongValue(MeasureOccluded(3), 0.06, 0.5);
 }
 
-// Pens across the shield of the 1000 of 2010, and fingers and pens along the tower of the 10, that once drew
-// another year's mark there.
+// Pens across the shield of the 1000 of 2010, fingers and pens along the tower of the 10, and a finger,
+// stickers and a pen over the gauge of the 100, that once drew another year's mark there.
 TEST(RecognitionAccuracy, ReadsNoOtherYearWhereThingsOverTheMarkOnceDrewOne) {
   const std::pair<std::string_view, std::vector<int>> cases[] = {{"1000-2010-1", {113, 275}},
                                                                  {"1000-2010-2", {81}},
                                                                  {"10-1997-1", {95, 642, 789, 993, 1654}},
-                                                                 {"10-2004-1", {2264}}};
+                                                                 {"10-2004-1", {2264}},
+                                                                 {"100-1997-2", {528, 1877, 3205}},
+                                                                 {"100-2004-2", {2734}}};
   for (const auto& [side, frames] : cases) {
     SCOPED_TRACE(side);
     const SideTally tally =

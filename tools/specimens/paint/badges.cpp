@@ -281,13 +281,17 @@ void Monument(const Stencil& stencil) {
 }
 
 // A capped strip of neutral grey. Its tone changes by the same factor with every millimetre, so the
-// ratio of two patches does not depend on where exactly they fall, nor on the colour channel.
+// ratio of two patches does not depend on where exactly they fall, nor on the colour channel. The ramp is
+// short and lies between the two patches that the rules read, a little above the middle, so that they fall
+// on the darkest and lightest greys at most sizes of the note: a thing over one of them must then be nearly
+// as light as the paper or as dark as the ink to tell the other year.
 void Gauge(const Stencil& stencil, bool dark_above) {
   constexpr double kDarkest = 45;
   constexpr double kLightest = 225;
-  constexpr double kHalfRamp = 5;  // mm
+  constexpr double kRampAbove = 0.5;  // mm above the middle
+  constexpr double kHalfRamp = 2;     // mm
   constexpr int kSteps = 10;
-  const double middle = stencil.Bounds().center().y();
+  const double middle = stencil.Bounds().center().y() - kRampAbove;
   const double towards_light = dark_above ? kHalfRamp : -kHalfRamp;
   QLinearGradient ramp(0, middle - towards_light, 0, middle + towards_light);
   for (int step = 0; step <= kSteps; ++step) {

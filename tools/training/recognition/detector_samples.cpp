@@ -3,6 +3,7 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -27,8 +28,8 @@ constexpr int kFramesOfTrueVariant = 128;
 // The gauge is read from two small patches, which a pen or a finger's edge can set, and a finger along the
 // tower hides most of what tells its year: each true variant of a side with either has this many more frames
 // with things over it, so that the detector learns to find no gauge under anything, and a tower only by what
-// shows of it.
-constexpr int kFramesOverMark = 320;
+// shows of it. The gauge needs the most, since a thing of one colour over both its patches reads as 2004.
+constexpr std::pair<const char*, int> kFramesOverMark[] = {{"gauge", 960}, {"tower", 320}};
 constexpr int kAlteredVariants = 8;
 constexpr int kFramesOfAlteredVariant = 7;
 constexpr int kFramesWithoutNote = 300;
@@ -125,10 +126,10 @@ std::string WriteSide(const std::filesystem::path& folder, const Layout& true_la
       lines += WriteSample(folder / Format("{0}_{1}_{2}.jpg", layout.note.Text(), variant, frame),
                            photo.image, TaughtBoxes(layout, photo));
     }
-    for (const char* mark : {"gauge", "tower"}) {
+    for (const auto& [mark, frames] : kFramesOverMark) {
       if (!is_true || !layout.Find(mark)) continue;
       const std::vector<cv::Rect2f> aim = {InFractions(layout.At(mark).box, layout)};
-      for (int frame = 0; frame < kFramesOverMark; ++frame) {
+      for (int frame = 0; frame < frames; ++frame) {
         const auto photo = simulator::RandomFrame(print, simulator::kTrainingPoses,
                                                   simulator::kOccludedTrainingFrame, random.NextSeed(), aim);
         lines += WriteSample(folder / Format("{0}_{1}_{2}_{3}.jpg", layout.note.Text(), variant, mark, frame),
