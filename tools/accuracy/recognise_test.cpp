@@ -65,15 +65,20 @@ TEST(RecognitionAccuracy, NeverGivesAnotherValueOverOccluders) {
   ExpectNoWrongValue(MeasureOccluded(3), 0.06, 0.5);
 }
 
-// Pens across the shield of the 1000 of 2010, fingers and pens along the tower of the 10, and a finger,
-// stickers and a pen over the gauge of the 100, that once drew another year's mark there.
+// Pens across the shield of the 1000 of 2010 and a finger, a coin and a sticker across that of the 5000 of
+// 1997, fingers and pens along the tower of the 10, a finger, stickers and a pen over the gauge of the 100,
+// and stickers, coins and pens over the plate of the 500, that once drew another year's mark there.
 TEST(RecognitionAccuracy, ReadsNoOtherYearWhereThingsOverTheMarkOnceDrewOne) {
-  const std::pair<std::string_view, std::vector<int>> cases[] = {{"1000-2010-1", {113, 275}},
-                                                                 {"1000-2010-2", {81}},
-                                                                 {"10-1997-1", {95, 642, 789, 993, 1654}},
-                                                                 {"10-2004-1", {2264}},
-                                                                 {"100-1997-2", {528, 1877, 3205}},
-                                                                 {"100-2004-2", {2734}}};
+  const std::pair<std::string_view, std::vector<int>> cases[] = {
+      {"1000-2010-1", {113, 275}},
+      {"1000-2010-2", {81}},
+      {"10-1997-1", {95, 642, 789, 993, 1654}},
+      {"10-2004-1", {2264}},
+      {"100-1997-2", {528, 1178, 1525, 1877, 3205, 11276}},
+      {"100-2004-2", {2734}},
+      {"500-1997-1", {332, 1758, 1965, 1984, 2450, 3535}},
+      {"500-2004-1", {16, 703, 2066, 2301}},
+      {"5000-1997-1", {359, 1848, 2253}}};
   for (const auto& [side, frames] : cases) {
     SCOPED_TRACE(side);
     const SideTally tally =

@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "recognition/detection/yolo_detect_result.h"
 #include "simulator/camera.h"
@@ -25,14 +28,25 @@ constexpr simulator::Seed kSeed = 7'100'000;
 // Each side is printed in several variants, the first few of them true.
 constexpr int kTrueVariants = 3;
 constexpr int kFramesOfTrueVariant = 128;
-// The gauge is read from two small patches, which a pen or a finger's edge can set, and a finger along the
-// tower hides most of what tells its year: each true variant of a side with either has this many more frames
-// with things over it, so that the detector learns to find no gauge under anything, and a tower only by what
-// shows of it. The gauge needs the most, since a thing of one colour over both its patches reads as 2004.
-constexpr std::pair<const char*, int> kFramesOverMark[] = {{"gauge", 960}, {"tower", 320}};
+// The gauge is read from two small patches, which a pen or a finger's edge can set, a finger along the
+// tower hides most of what tells its year, a pen or a sticker's edge across the plate of the 500 looks like
+// its bar, and a finger or a pen across a shield can lie the way that another year's slots lean: each true
+// variant of a side with one of them has this many more frames with things over it, so that the detector
+// learns to find no gauge under anything, and a tower, a plate or a shield only by what shows of it. The
+// gauge needs the most, since a thing of one colour over both its patches reads as 2004; spread over frames
+// of every size, 960 of them were too few to keep it from drawing one.
+constexpr std::pair<std::string_view, int> kFramesOverMark[] = {
+    {"gauge", 1440}, {"tower", 320}, {"plate_field", 320}, {"shield", 192}};
 constexpr int kAlteredVariants = 8;
 constexpr int kFramesOfAlteredVariant = 7;
 constexpr int kFramesWithoutNote = 300;
+
+// The element that frames over a mark are aimed at: a shield is the year mark where it is drawn as one.
+const Element* MarkToCover(const Layout& layout, std::string_view mark) {
+  if (mark != "shield") return layout.Find(mark);
+  const Element* year_mark = layout.Find("year_mark");
+  return year_mark && year_mark->badge == specimens::Badge::Shield ? year_mark : nullptr;
+}
 
 double ShareWithin(const Element& element, const cv::Rect2d& box) {
   return (element.box & box).area() / element.box.area();
@@ -121,17 +135,20 @@ std::string WriteSide(const std::filesystem::path& folder, const Layout& true_la
     const simulator::Print print(specimens::Render(layout, 1100 + random.Index(1000), {.tilt = tilt}));
     for (int frame = 0; frame < (is_true ? kFramesOfTrueVariant : kFramesOfAlteredVariant); ++frame) {
       const simulator::Conditions& conditions = RandomConditions(random);
-      const auto photo = simulator::RandomFrame(print, simulator::kTrainingPoses, conditions,
-                                                random.NextSeed(), specimens::YearMarksOf(layout));
+      const auto photo =
+          simulator::RandomFrame(print, simulator::kTrainingPoses, conditions, random.NextSeed(),
+                                 specimens::YearMarksOf(layout), RandomFrameSize(random));
       lines += WriteSample(folder / Format("{0}_{1}_{2}.jpg", layout.note.Text(), variant, frame),
                            photo.image, TaughtBoxes(layout, photo));
     }
     for (const auto& [mark, frames] : kFramesOverMark) {
-      if (!is_true || !layout.Find(mark)) continue;
-      const std::vector<cv::Rect2f> aim = {InFractions(layout.At(mark).box, layout)};
+      const Element* covered = is_true ? MarkToCover(layout, mark) : nullptr;
+      if (!covered) continue;
+      const std::vector<cv::Rect2f> aim = {InFractions(covered->box, layout)};
       for (int frame = 0; frame < frames; ++frame) {
-        const auto photo = simulator::RandomFrame(print, simulator::kTrainingPoses,
-                                                  simulator::kOccludedTrainingFrame, random.NextSeed(), aim);
+        const auto photo =
+            simulator::RandomFrame(print, simulator::kTrainingPoses, simulator::kOccludedTrainingFrame,
+                                   random.NextSeed(), aim, RandomFrameSize(random));
         lines += WriteSample(folder / Format("{0}_{1}_{2}_{3}.jpg", layout.note.Text(), variant, mark, frame),
                              photo.image, TaughtBoxes(layout, photo));
       }
@@ -152,6 +169,16 @@ std::string WriteFramesWithoutNote(const std::filesystem::path& folder, Random r
 }
 
 }  // namespace
+
+cv::Size RandomFrameSize(Random& random) {
+  // A third of the frames keep the size that the camera feed asks for.
+  if (random.Chance(1.0 / 3)) return simulator::kFrameSize;
+  constexpr std::array kWidths = {640, 960, 1280, 1920};
+  constexpr std::array<std::pair<int, int>, 4> kShapes = {{{16, 9}, {4, 3}, {1, 1}, {20, 9}}};
+  const int width = kWidths[random.Index(static_cast<int>(kWidths.size()))];
+  const auto [across, down] = kShapes[random.Index(static_cast<int>(kShapes.size()))];
+  return {width, RoundToEven(static_cast<double>(width) * down / across)};
+}
 
 void WriteDetectorSamples(const std::filesystem::path& folder) {
   std::vector<specimens::NoteSide> sides = specimens::AllSides();

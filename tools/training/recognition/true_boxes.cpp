@@ -76,8 +76,9 @@ bool IsDetail(const Element& element) {
   return !element.detector_class.empty() && !IsWholeNote(ClassNamed(element.detector_class).value());
 }
 
-std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator::Mapping& photo_from_note) {
-  const cv::Size2d frame = simulator::kFrameSize;
+std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator::Mapping& photo_from_note,
+                               cv::Size frame_size) {
+  const cv::Size2d frame = frame_size;
   std::vector<TrueBox> boxes;
   for (const specimens::Element& element : layout.elements) {
     if (element.detector_class.empty()) continue;
@@ -92,7 +93,7 @@ std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator:
 }
 
 std::vector<TrueBox> TaughtBoxes(const Layout& layout, const simulator::Photo& photo) {
-  std::vector<TrueBox> boxes = TrueBoxes(layout, photo.photo_from_note);
+  std::vector<TrueBox> boxes = TrueBoxes(layout, photo.photo_from_note, photo.image.size());
   if (photo.covered.empty()) return boxes;
   std::vector<TrueBox> seen;
   auto box = boxes.begin();

@@ -20,8 +20,9 @@ bool IsWholeNote(Classes kind);
 // Whether the detector finds the element as a part of the note, not as the whole of it.
 bool IsDetail(const specimens::Element& element);
 
-// A box for every element that has a detector class, in a frame of `simulator::kFrameSize`.
-std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator::Mapping& photo_from_note);
+// A box for every element that has a detector class, in a frame of `frame` pixels.
+std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator::Mapping& photo_from_note,
+                               cv::Size frame = simulator::kFrameSize);
 
 // What the detector is taught to find in a photo: not the details that occluders hide, lest it learn to guess
 // them from their surroundings, nor a year mark of which too little shows to tell its year.

@@ -66,5 +66,27 @@ TEST(TrueBoxes, AHiddenMarkIsTaughtOnlyWhereWhatShowsTellsItsYear) {
   }
 }
 
+TEST(TrueBoxes, AreInTheDetectorsSquareWhateverTheFramesSize) {
+  const Layout& layout = specimens::LayoutOf(specimens::ParseNoteSide("100-1997-2").value());
+  const auto boxes_in = [&](cv::Size frame) {
+    // The note spans the middle 80 % of the frame's width and of its height.
+    const cv::Point2f from(0.1F * frame.width, 0.1F * frame.height),
+        to(0.9F * frame.width, 0.9F * frame.height);
+    const simulator::Quad corners{{from, {to.x, from.y}, to, {from.x, to.y}}};
+    return TaughtBoxes(
+        layout, {.image = cv::Mat::zeros(frame, CV_8UC3), .photo_from_note = simulator::Mapping(corners)});
+  };
+  const std::vector<TrueBox> wide = boxes_in(simulator::kFrameSize);
+  for (const cv::Size frame : {cv::Size(640, 640), cv::Size(1920, 864)}) {
+    const std::vector<TrueBox> boxes = boxes_in(frame);
+    ASSERT_EQ(boxes.size(), wide.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_EQ(boxes[i].kind, wide[i].kind);
+      EXPECT_NEAR(boxes[i].box.x, wide[i].box.x, 0.01) << frame;
+      EXPECT_NEAR(boxes[i].box.br().y, wide[i].box.br().y, 0.01) << frame;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace valmora::training

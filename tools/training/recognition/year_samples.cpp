@@ -95,8 +95,9 @@ ClassificationClasses Hidden(ClassificationClasses label) {
 void AddShot(const Layout& layout, const simulator::Print& print, ClassificationClasses label, Random& random,
              std::string& samples) {
   simulator::Shot shot;
-  shot.corners =
-      CornersOf(RandomPose(simulator::kTrainingPoses, print.Size(), random.NextSeed()), print.Size());
+  shot.size = RandomFrameSize(random);
+  shot.corners = CornersOf(RandomPose(simulator::kTrainingPoses, print.Size(), random.NextSeed(), shot.size),
+                           print.Size(), shot.size);
   shot.conditions = random.Chance(0.7) ? simulator::kHarshFrame : simulator::kIndoorFrame;
   shot.conditions.finger_chance = 0;
   // Things over the year, which is no true print when they hide more than a sliver of it.
@@ -104,7 +105,7 @@ void AddShot(const Layout& layout, const simulator::Print& print, Classification
   shot.conditions.aimed_occluders = 1;
   shot.seed = random.NextSeed();
 
-  const auto boxes = TrueBoxes(layout, simulator::PhotoFromNote(shot));
+  const auto boxes = TrueBoxes(layout, simulator::PhotoFromNote(shot), shot.size);
   const cv::Rect2d box =
       std::ranges::find(boxes, ClassNamed(YearOf(layout)->detector_class), &TrueBox::kind)->box;
   const double side = rectclassify::kDetectorSide;
