@@ -32,8 +32,8 @@ struct View {
     target = {note.Nominal, note.Modification, note.Side};
     const simulator::Photo photo = Photograph(print, {.corners = CornersOf(pose, print.Size())});
     frame = photo.image;
-    for (const auto& [kind, box] : training::TrueBoxes(layout, photo.photo_from_note))
-      found.Add(kind, box, 1);
+    for (const training::TrueBox& box : training::TrueBoxes(layout, photo.photo_from_note))
+      found.Add(box.kind, box.box, 1);
   }
   explicit View(const specimens::Layout& layout) : View(layout, specimens::Render(layout, 1100), {}) {}
 

@@ -18,7 +18,9 @@ def start(description, default_steps):
     parser.add_argument("samples", type=Path, help="the folder that recognition_samples wrote")
     parser.add_argument("model", type=Path, help="the ONNX file to write")
     parser.add_argument("--steps", type=int, default=default_steps)
-    parser.add_argument("--start-from", type=Path, help="a checkpoint of an earlier run")
+    parser.add_argument(
+        "--start-from", type=Path, help="a checkpoint of an earlier run; of the detector, of its first network"
+    )
     parser.add_argument(
         "--refine",
         type=Path,
@@ -39,12 +41,15 @@ def convolution(inputs, outputs, stride=1, kernel=3, padding=1):
     )
 
 
-def exported_convolutions(path):
-    """The weights and biases of an exported model's convolutions, by the name of their module."""
+def exported_convolutions(path, within=None):
+    """The weights and biases of an exported model's convolutions, by the name of their module; with `within`,
+    of those in the module of that name only."""
     model = cv2.dnn.readNetFromONNX(str(path))
     weights = {}
     for name in model.getLayerNames():
         layer_id = model.getLayerId(name)
+        if within and f"/{within}/" not in name:
+            continue
         if model.getLayer(layer_id).type == "Convolution":
             weight, bias = (torch.from_numpy(model.getParam(layer_id, k).copy()) for k in range(2))
             weights[name.split("/")[-2]] = weight, bias.flatten()
@@ -71,10 +76,12 @@ def fast_precision():
     return torch.autocast("cpu", torch.bfloat16, enabled="avx512_bf16" in Path("/proc/cpuinfo").read_text())
 
 
-def train(network, batches, losses_of, options, peak_rate):
-    """Takes one step for each batch. `losses_of(batch)` gives named losses, whose sum is minimised."""
-    if options.start_from:
+def train(network, batches, losses_of, options, peak_rate, checkpoint=None):
+    """Takes one step for each batch. `losses_of(batch)` gives named losses, whose sum is minimised. A network
+    with a checkpoint of its own starts afresh; any other resumes the run that the options name."""
+    if options.start_from and not checkpoint:
         network.load_state_dict(torch.load(options.start_from))
+    checkpoint = checkpoint or options.checkpoint
     network.to(memory_format=torch.channels_last).train()
     if options.refine:
         # The folded weights hold the old statistics; new ones from small batches would undo them.
@@ -107,7 +114,7 @@ def train(network, batches, losses_of, options, peak_rate):
         if step % 100 == 0 or step == options.steps:
             means = ", ".join(f"{name} {mean:.4f}" for name, mean in zip(losses, torch.tensor(recent).mean(0)))
             print(f"step {step} of {options.steps}, {time.monotonic() - began:.0f} s: {means}", flush=True)
-            torch.save(network.state_dict(), options.checkpoint)
+            torch.save(network.state_dict(), checkpoint)
             recent.clear()
 
 

@@ -120,8 +120,9 @@ std::string WriteSample(const std::filesystem::path& file, const cv::Mat& frame,
     throw std::runtime_error("Cannot write " + file.string());
   }
   std::string line = file.filename();
-  for (const auto& [kind, box] : boxes) {
-    line += Format(" {0} {1} {2} {3} {4}", static_cast<int>(kind), box.x, box.y, box.br().x, box.br().y);
+  for (const auto& [kind, box, must_be_found] : boxes) {
+    line += Format(" {0} {1} {2} {3} {4} {5}", static_cast<int>(kind), box.x, box.y, box.br().x, box.br().y,
+                   static_cast<int>(must_be_found));
   }
   return line + '\n';
 }

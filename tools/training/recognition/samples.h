@@ -9,8 +9,9 @@
 
 namespace valmora::training {
 
-// 640 by 640 JPEG frames, and "labels.txt" with a line for each: its file, then a class number and four
-// corner coordinates for each box. "classes.txt" names the classes.
+// 640 by 640 JPEG frames, and "labels.txt" with a line for each: its file, then for each box a class number,
+// four corner coordinates, and 1 if the detector must find it or 0 if it may. "classes.txt" names the
+// classes.
 void WriteDetectorSamples(const std::filesystem::path& folder);
 
 // "patches.bin": for each sample its classifier output in one byte, then its 8-bit year patch.

@@ -27,6 +27,14 @@ SOUVENIR_WORD_ODDS = 8
 # these odds.
 YEAR_MARK_ODDS = 20
 
+# The gauge of the 100 tells its year by the colours under the box that is found, not by its class, so a thing
+# over its middle that the detector misses draws a year. A second network, taught the gauge in another way,
+# misses other things: the packaged detector finds the gauge only where both networks do.
+GAUGE = ("Bnk100BackMod04", "Bnk100BackMod97")
+# The second network learns nothing from a gauge that is hidden at its ends only, and its false finds of the
+# gauge cost this many times those of other classes.
+GAUGE_CHECK_FALSE_FINDS = 3
+
 
 def odds_of_classes(names):
     """The odds that each class is made to need at export, against those of training."""
@@ -78,8 +86,8 @@ class Detector(nn.Module):
         return (weights * picked[:, None]).sum(2) + self.box_biases.view(-1, 4).index_select(0, kind)
 
 
-class Packaged(nn.Module):
-    """The trained detector with scores and boxes joined into one output, five planes a class."""
+class Joined(nn.Module):
+    """A trained network with scores and boxes joined into one output, five planes a class."""
 
     def __init__(self, detector):
         super().__init__()
@@ -91,6 +99,25 @@ class Packaged(nn.Module):
 
     def forward(self, frames):
         return self.head(self.detector.features(frames))
+
+
+class Packaged(nn.Module):
+    """The output of the first network, where the gauge scores the lower of the two networks' scores: a less
+    the part of it by which it exceeds b."""
+
+    def __init__(self, first, gauge_check, names):
+        super().__init__()
+        self.first, self.gauge_check = Joined(first), Joined(gauge_check)
+        planes = 5 * len(names)
+        # Picks the gauge's score planes: the DNN module does not broadcast a constant over the planes.
+        self.gauge_scores = nn.Conv2d(planes, planes, 1, groups=planes, bias=False)
+        picked = torch.zeros(planes, 1, 1, 1)
+        picked[[5 * names.index(name) for name in GAUGE]] = 1
+        self.gauge_scores.weight.data.copy_(picked)
+
+    def forward(self, frames):
+        found = self.first(frames)
+        return found - self.gauge_scores(torch.relu(found - self.gauge_check(frames)))
 
 
 def recolour(image, random):
@@ -112,7 +139,7 @@ def view(frame, labels, side, random):
     if side == FRAME:
         corner = random.uniform(-24, 24, 2)
     elif len(labels):
-        box = labels[random.integers(len(labels)), 1:]
+        box = labels[random.integers(len(labels)), 1:5]
         corner = (box[:2] + box[2:]) / 2 - side * random.uniform(0.12, 0.88, 2)
         corner = corner.clip(-24, FRAME - side + 24)
     else:
@@ -127,23 +154,27 @@ def view(frame, labels, side, random):
     view_from_frame = np.column_stack([np.diag(scale), shift + (scale - 1) / 2])
     fill = random.integers(256, size=3).tolist()
     image = cv2.warpAffine(frame, view_from_frame, (side, side), borderValue=fill)
-    labels[:, 1:] = labels[:, 1:] * np.tile(scale, 2) + np.tile(shift, 2)
+    labels[:, 1:5] = labels[:, 1:5] * np.tile(scale, 2) + np.tile(shift, 2)
     return recolour(image, random), labels
 
 
 class Batches(torch.utils.data.Dataset):
     """The batch of each step, drawn from that step's own seed."""
 
-    def __init__(self, folder, steps):
+    def __init__(self, folder, steps, may_be_found):
+        """`may_be_found` keeps the boxes that the detector may find or not; without it, they are absent."""
         self.steps = steps
         self.names = (folder / "classes.txt").read_text().split()
         lines = [line.split() for line in (folder / "labels.txt").read_text().splitlines()]
         self.files = [str(folder / line[0]) for line in lines]
-        self.labels = [np.array(line[1:], np.float32).reshape(-1, 5) for line in lines]
+        # A class, four corners, and whether the box must be found or only may be.
+        self.labels = [np.array(line[1:], np.float32).reshape(-1, 6) for line in lines]
+        if not may_be_found:
+            self.labels = [labels[labels[:, 5] > 0] for labels in self.labels]
 
     def mean_log_sizes(self):
         labels = np.concatenate(self.labels)
-        sizes = np.log((labels[:, 3:] - labels[:, 1:3]) / CELL)
+        sizes = np.log((labels[:, 3:5] - labels[:, 1:3]) / CELL)
         missing = [name for kind, name in enumerate(self.names) if kind not in labels[:, 0]]
         if missing:
             raise SystemExit(f"no sample shows {', '.join(missing)}")
@@ -164,11 +195,12 @@ class Batches(torch.utils.data.Dataset):
         return np.stack([image for image, _ in views]), *self.targets([labels for _, labels in views], side)
 
     def targets(self, labels_of_samples, side):
-        """The cells around each box's centre, their boxes, and which of them have to find it."""
+        """The cells around each box's centre, their boxes, and which of them have to find it. A box that only
+        may be found has none that must."""
         centres_of_cells = np.arange(side // CELL) + 0.5
         cells, boxes, must_find = [np.zeros((0, 4), np.int64)], [np.zeros((0, 4))], [np.zeros(0, bool)]
         for sample, labels in enumerate(labels_of_samples):
-            for kind, *corners in labels:
+            for kind, *corners, must_be_found in labels:
                 kind, corners = int(kind), np.array(corners) / CELL
                 centre, size = (corners[:2] + corners[2:]) / 2, corners[2:] - corners[:2]
                 radius = 1.5 if self.names[kind].endswith("Full") else 1
@@ -178,11 +210,12 @@ class Batches(torch.utils.data.Dataset):
                 rows, columns = near = np.nonzero(distance < 1.6 * radius)
                 cells.append(np.column_stack(np.broadcast_arrays(sample, kind, rows, columns)))
                 boxes.append(np.column_stack(np.broadcast_arrays(offset_x[near], offset_y[near], *np.log(size))))
-                must_find.append(distance[near] < radius)
+                must_find.append((distance[near] < radius) & (must_be_found > 0))
         return np.concatenate(cells), np.concatenate(boxes).astype(np.float32), np.concatenate(must_find)
 
 
-def losses_of(detector, batch):
+def losses_of(detector, batch, false_find_costs):
+    """`false_find_costs` weighs the false finds of each class."""
     images, cells, true_boxes, must_find = batch
     with common.fast_precision():
         features = detector.features(images.permute(0, 3, 1, 2).float().div_(255))
@@ -195,7 +228,7 @@ def losses_of(detector, batch):
     missed = functional.softplus(-logits[at_cells][must_find]).sum()
     weights = logits.detach().sigmoid()
     weights[at_cells] = 0
-    false_finds = (weights * functional.softplus(logits)).sum()
+    false_finds = (weights * false_find_costs[:, None, None] * functional.softplus(logits)).sum()
 
     errors = functional.smooth_l1_loss(detector.boxes_at(features, cells), true_boxes, reduction="none", beta=0.03)
     # An error in the logarithm of a long side is more pixels.
@@ -203,10 +236,11 @@ def losses_of(detector, batch):
     return {"missed": missed / count, "false": false_finds / count, "box": errors / max(len(cells), 20)}
 
 
-def refine(detector, path, names):
-    """Starts from an exported detector's weights."""
+def refine(detector, path, names, network):
+    """Starts from the weights of one network of an exported detector. Both start from a detector of one."""
     class_count = len(names)
-    for name, (weight, bias) in common.exported_convolutions(path).items():
+    convolutions = common.exported_convolutions(path, within=network) or common.exported_convolutions(path)
+    for name, (weight, bias) in convolutions.items():
         if name != "head":
             common.load_convolution(detector, name, weight, bias)
             continue
@@ -218,18 +252,31 @@ def refine(detector, path, names):
             detector.box_biases.copy_(bias[:, 1:].flatten())
 
 
-def main():
-    options = common.start(__doc__, default_steps=28000)
-    batches = Batches(options.samples, options.steps)
+def trained(options, network, checkpoint=None):
+    """One of the two networks: "first", or "gauge_check", which learns the gauge in its own way."""
+    print(f"== the network {network}", flush=True)
+    torch.manual_seed(common.SEED)
+    checking = network == "gauge_check"
+    batches = Batches(options.samples, options.steps, may_be_found=checking)
     detector = Detector(len(batches.names))
     detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(batches.mean_log_sizes())
     if options.refine:
-        refine(detector, options.refine, batches.names)
+        refine(detector, options.refine, batches.names, network)
+    costs = torch.ones(len(batches.names))
+    if checking:
+        costs[[batches.names.index(name) for name in GAUGE]] = GAUGE_CHECK_FALSE_FINDS
     loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
     peak_rate = 1e-3 if options.refine else 4e-3
-    common.train(detector, loader, lambda batch: losses_of(detector, batch), options, peak_rate=peak_rate)
+    common.train(detector, loader, lambda batch: losses_of(detector, batch, costs), options, peak_rate, checkpoint)
     detector.scores.bias.data -= odds_of_classes(batches.names)
-    common.export(Packaged(detector), (1, 3, FRAME, FRAME), options.model)
+    return detector, batches.names
+
+
+def main():
+    options = common.start(__doc__, default_steps=28000)
+    first, names = trained(options, "first")
+    gauge_check, _ = trained(options, "gauge_check", options.checkpoint.with_name("detector-gauge-check.pt"))
+    common.export(Packaged(first, gauge_check, names), (1, 3, FRAME, FRAME), options.model)
 
 
 if __name__ == "__main__":

@@ -36,6 +36,23 @@ double HiddenShare(const cv::Rect2d& box_in_mm, const Layout& layout, const simu
 
 bool IsShield(const Element& element) { return element.badge == specimens::Badge::Shield; }
 
+bool IsGauge(const Element& element) { return element.detector_class.starts_with("Bnk100BackMod"); }
+
+// More of a box than the odd pixel at its edge.
+constexpr double kAnything = 0.02;
+
+// The middle of the gauge, which holds the patches that its year is read from in every frame where the rules
+// may read it, with room for a box that is found a little off.
+cv::Rect2d ReadMiddle(const cv::Rect2d& gauge) {
+  return {gauge.x, gauge.y + 0.25 * gauge.height, gauge.width, 0.5 * gauge.height};
+}
+
+// A gauge hidden at its ends only tells its year, but the box found from the part in sight may have its
+// middle off the patches: it is taught where it lies, not that it must be found.
+bool MustBeFound(const Element& element, const Layout& layout, const simulator::Photo& photo) {
+  return !IsGauge(element) || HiddenShare(element.box, layout, photo) <= kAnything;
+}
+
 // Every part of a shield's field shows which way its slots lean, and so its year: a shield is taught while
 // most of its field is in sight, whatever lies over its rim.
 bool ShowsItsField(const Element& element, const Layout& layout, const simulator::Photo& photo) {
@@ -53,8 +70,8 @@ bool IsHidden(const Element& element, const Layout& layout, const simulator::Pho
   // it is taught wherever it lies, hidden or not, so that a hidden one is not taken for the third issue.
   if (kind == "Bnk500BackCircle") return false;
   // The gauge of the 100 is read from two patches about the middle of the box that the detector finds: where
-  // anything lies over it, it tells nothing, and a box found from the part in sight has its middle elsewhere.
-  if (kind.starts_with("Bnk100BackMod")) return HiddenShare(element.box, layout, photo) > 0.02;
+  // anything lies over that middle, the gauge tells nothing.
+  if (IsGauge(element)) return HiddenShare(ReadMiddle(element.box), layout, photo) > kAnything;
   if (IsShield(element)) return !ShowsItsField(element, layout, photo);
   // Every part of the tower shows its year, in the slots of its body, its banner or its sign: a tower is
   // taught while most of it is in sight.
@@ -99,7 +116,10 @@ std::vector<TrueBox> TaughtBoxes(const Layout& layout, const simulator::Photo& p
   auto box = boxes.begin();
   for (const Element& element : layout.elements) {
     if (element.detector_class.empty()) continue;
-    if (IsWholeNote(box->kind) || !IsHidden(element, layout, photo)) seen.push_back(*box);
+    if (IsWholeNote(box->kind) || !IsHidden(element, layout, photo)) {
+      seen.push_back(*box);
+      seen.back().must_be_found = MustBeFound(element, layout, photo);
+    }
     ++box;
   }
   return seen;

@@ -13,6 +13,8 @@ namespace valmora::training {
 struct TrueBox {
   Classes kind;
   cv::Rect2f box;  // In detector pixels; not clipped to the frame.
+  // Whether the detector is taught to find it, or only where it lies if it finds it.
+  bool must_be_found = true;
 };
 
 bool IsWholeNote(Classes kind);
@@ -25,7 +27,8 @@ std::vector<TrueBox> TrueBoxes(const specimens::Layout& layout, const simulator:
                                cv::Size frame = simulator::kFrameSize);
 
 // What the detector is taught to find in a photo: not the details that occluders hide, lest it learn to guess
-// them from their surroundings, nor a year mark of which too little shows to tell its year.
+// them from their surroundings, nor a year mark of which too little shows to tell its year. A mark that tells
+// its year although some of it is hidden may be found or not.
 std::vector<TrueBox> TaughtBoxes(const specimens::Layout& layout, const simulator::Photo& photo);
 
 // Whether occluders hide any part of a detail that the detector finds, which the rules may then miss.

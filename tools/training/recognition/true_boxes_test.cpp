@@ -27,10 +27,14 @@ void Cover(simulator::Photo& photo, const Layout& layout, std::string_view eleme
                 cv::Rect({}, photo.covered.size())) = 255;
 }
 
-bool Taught(const Layout& layout, const simulator::Photo& photo, std::string_view kind) {
+enum class Taught { Not, MayBeFound, MustBeFound };
+
+Taught TaughtAs(const Layout& layout, const simulator::Photo& photo, std::string_view kind) {
   const std::vector<TrueBox> boxes = TaughtBoxes(layout, photo);
-  return std::ranges::any_of(
+  const auto box = std::ranges::find_if(
       boxes, [&](const TrueBox& box) { return kClassNames[static_cast<int>(box.kind)] == kind; });
+  if (box == boxes.end()) return Taught::Not;
+  return box->must_be_found ? Taught::MustBeFound : Taught::MayBeFound;
 }
 
 TEST(TrueBoxes, AHiddenMarkIsTaughtOnlyWhereWhatShowsTellsItsYear) {
@@ -39,29 +43,34 @@ TEST(TrueBoxes, AHiddenMarkIsTaughtOnlyWhereWhatShowsTellsItsYear) {
     const char* element;
     cv::Rect2d covered;  // In fractions of the element's box.
     const char* kind;
-    bool taught;
+    Taught taught;
   };
+  using enum Taught;
   const Case cases[] = {
       // Every part of a shield's field tells its year: a shield is taught while most of the field shows.
-      {"1000-2010-1", "year_mark", {0, 0.45, 1, 0.1}, "Bnk1000FrontMod10", true},
-      {"1000-2004-1", "year_mark", {0.8, 0, 0.2, 1}, "Bnk1000FrontMod04", true},
-      {"50-1997-1", "year_mark", {0, 0.3, 1, 0.4}, "Bnk50FrontMod97", false},
-      {"1000-1997-2", "year_mark", {0.5, 0, 0.5, 1}, "Bnk1000BackMod97", false},
+      {"1000-2010-1", "year_mark", {0, 0.45, 1, 0.1}, "Bnk1000FrontMod10", MustBeFound},
+      {"1000-2004-1", "year_mark", {0.8, 0, 0.2, 1}, "Bnk1000FrontMod04", MustBeFound},
+      {"50-1997-1", "year_mark", {0, 0.3, 1, 0.4}, "Bnk50FrontMod97", Not},
+      {"1000-1997-2", "year_mark", {0.5, 0, 0.5, 1}, "Bnk1000BackMod97", Not},
       // So does every part of the tower.
-      {"10-1997-1", "tower", {0, 0.7, 1, 0.3}, "Bnk10FrontTower1", true},
-      {"10-2004-1", "tower", {0, 0, 1, 0.45}, "Bnk10FrontTower2", false},
-      // The gauge is read from its middle: anything over it unteaches it.
-      {"100-1997-2", "gauge", {0.3, 0.45, 0.2, 0.2}, "Bnk100BackMod97", false},
-      {"100-2004-2", "gauge", {0, 0, 0, 0}, "Bnk100BackMod04", true},
+      {"10-1997-1", "tower", {0, 0.7, 1, 0.3}, "Bnk10FrontTower1", MustBeFound},
+      {"10-2004-1", "tower", {0, 0, 1, 0.45}, "Bnk10FrontTower2", Not},
+      // The gauge is read from its middle: anything over that unteaches it, and anything over its ends only
+      // leaves the detector free to find it or not.
+      {"100-1997-2", "gauge", {0.3, 0.45, 0.2, 0.2}, "Bnk100BackMod97", Not},
+      {"100-2004-2", "gauge", {0, 0.7, 1, 0.08}, "Bnk100BackMod04", Not},
+      {"100-2004-2", "gauge", {0, 0.8, 1, 0.2}, "Bnk100BackMod04", MayBeFound},
+      {"100-1997-2", "gauge", {0, 0, 0.5, 0.2}, "Bnk100BackMod97", MayBeFound},
+      {"100-2004-2", "gauge", {0, 0, 0, 0}, "Bnk100BackMod04", MustBeFound},
       // Other details are taught as long as most of them shows.
-      {"100-1997-2", "year", {0, 0, 0.5, 1}, "Year1", true},
-      {"100-1997-2", "year", {0, 0, 0.7, 1}, "Year1", false},
+      {"100-1997-2", "year", {0, 0, 0.5, 1}, "Year1", MustBeFound},
+      {"100-1997-2", "year", {0, 0, 0.7, 1}, "Year1", Not},
   };
   for (const Case& test : cases) {
     const Layout& layout = specimens::LayoutOf(specimens::ParseNoteSide(test.side).value());
     simulator::Photo photo = FlatPhoto();
     Cover(photo, layout, test.element, test.covered);
-    EXPECT_EQ(Taught(layout, photo, test.kind), test.taught) << test.side << ' ' << test.element;
+    EXPECT_EQ(TaughtAs(layout, photo, test.kind), test.taught) << test.side << ' ' << test.element;
     EXPECT_EQ(HidesADetail(layout, photo), !test.covered.empty()) << test.side << ' ' << test.element;
   }
 }
