@@ -67,7 +67,7 @@ TEST(RecognitionAccuracy, NeverGivesAnotherValueOverOccluders) {
 
 // Pens across the shield of the 1000 of 2010 and a finger, a coin and a sticker across that of the 5000 of
 // 1997, fingers and pens along the tower of the 10, a finger, stickers and a pen over the gauge of the 100,
-// and stickers, coins and pens over the plate of the 500, that once drew another year's mark there.
+// and stickers, coins, pens and a card over the plate of the 500, that once drew another year's mark there.
 TEST(RecognitionAccuracy, ReadsNoOtherYearWhereThingsOverTheMarkOnceDrewOne) {
   const std::pair<std::string_view, std::vector<int>> cases[] = {
       {"1000-2010-1", {113, 275}},
@@ -76,8 +76,8 @@ TEST(RecognitionAccuracy, ReadsNoOtherYearWhereThingsOverTheMarkOnceDrewOne) {
       {"10-2004-1", {2264}},
       {"100-1997-2", {528, 1178, 1525, 1877, 3205, 9736, 11276}},
       {"100-2004-2", {2734, 3226}},
-      {"500-1997-1", {332, 1758, 1965, 1984, 2450, 3535}},
-      {"500-2004-1", {16, 703, 2066, 2301}},
+      {"500-1997-1", {332, 1758, 1965, 1984, 2450, 3535, 6439}},
+      {"500-2004-1", {16, 703, 2066, 2301, 5355}},
       {"5000-1997-1", {359, 1848, 2253}}};
   for (const auto& [side, frames] : cases) {
     SCOPED_TRACE(side);

@@ -27,20 +27,25 @@ SOUVENIR_WORD_ODDS = 8
 # these odds.
 YEAR_MARK_ODDS = 20
 
-# The gauge of the 100 tells its year by the colours under the box that is found, not by its class, so a thing
-# over its middle that the detector misses draws a year. A second network, taught the gauge in another way,
-# misses other things: the packaged detector finds the gauge only where both networks do.
+# The packaged detector finds a year mark only where both of two networks find it: the second, trained apart, is
+# misled by other things. It learns the gauge of the 100 in its own way. The gauge tells its year by the colours
+# under the box that is found, not by its class, so a thing over its middle that is missed draws a year: the
+# second network learns nothing from a gauge hidden at its ends only, and its false finds of the gauge cost this
+# many times those of other classes.
 GAUGE = ("Bnk100BackMod04", "Bnk100BackMod97")
-# The second network learns nothing from a gauge that is hidden at its ends only, and its false finds of the
-# gauge cost this many times those of other classes.
-GAUGE_CHECK_FALSE_FINDS = 3
+SECOND_GAUGE_FALSE_FINDS = 3
+
+
+def year_marks(names):
+    """The classes that tell a year."""
+    return [index for index, name in enumerate(names) if "Mod" in name or "Tower" in name]
 
 
 def odds_of_classes(names):
     """The odds that each class is made to need at export, against those of training."""
     odds = np.ones(len(names))
     odds[names.index("Ne")] = SOUVENIR_WORD_ODDS
-    odds[[index for index, name in enumerate(names) if "Mod" in name or "Tower" in name]] = YEAR_MARK_ODDS
+    odds[year_marks(names)] = YEAR_MARK_ODDS
     return torch.from_numpy(np.log(odds)).float()
 
 
@@ -102,22 +107,22 @@ class Joined(nn.Module):
 
 
 class Packaged(nn.Module):
-    """The output of the first network, where the gauge scores the lower of the two networks' scores: a less
+    """The output of the first network, where a year mark scores the lower of the two networks' scores: a less
     the part of it by which it exceeds b."""
 
-    def __init__(self, first, gauge_check, names):
+    def __init__(self, first, second, names):
         super().__init__()
-        self.first, self.gauge_check = Joined(first), Joined(gauge_check)
+        self.first, self.second = Joined(first), Joined(second)
         planes = 5 * len(names)
-        # Picks the gauge's score planes: the DNN module does not broadcast a constant over the planes.
-        self.gauge_scores = nn.Conv2d(planes, planes, 1, groups=planes, bias=False)
+        # Picks the marks' score planes: the DNN module does not broadcast a constant over the planes.
+        self.mark_scores = nn.Conv2d(planes, planes, 1, groups=planes, bias=False)
         picked = torch.zeros(planes, 1, 1, 1)
-        picked[[5 * names.index(name) for name in GAUGE]] = 1
-        self.gauge_scores.weight.data.copy_(picked)
+        picked[[5 * index for index in year_marks(names)]] = 1
+        self.mark_scores.weight.data.copy_(picked)
 
     def forward(self, frames):
         found = self.first(frames)
-        return found - self.gauge_scores(torch.relu(found - self.gauge_check(frames)))
+        return found - self.mark_scores(torch.relu(found - self.second(frames)))
 
 
 def recolour(image, random):
@@ -253,18 +258,18 @@ def refine(detector, path, names, network):
 
 
 def trained(options, network, checkpoint=None):
-    """One of the two networks: "first", or "gauge_check", which learns the gauge in its own way."""
+    """One of the two networks: "first", or "second", which learns the gauge in its own way."""
     print(f"== the network {network}", flush=True)
     torch.manual_seed(common.SEED)
-    checking = network == "gauge_check"
-    batches = Batches(options.samples, options.steps, may_be_found=checking)
+    second = network == "second"
+    batches = Batches(options.samples, options.steps, may_be_found=second)
     detector = Detector(len(batches.names))
     detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(batches.mean_log_sizes())
     if options.refine:
         refine(detector, options.refine, batches.names, network)
     costs = torch.ones(len(batches.names))
-    if checking:
-        costs[[batches.names.index(name) for name in GAUGE]] = GAUGE_CHECK_FALSE_FINDS
+    if second:
+        costs[[batches.names.index(name) for name in GAUGE]] = SECOND_GAUGE_FALSE_FINDS
     loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
     peak_rate = 1e-3 if options.refine else 4e-3
     common.train(detector, loader, lambda batch: losses_of(detector, batch, costs), options, peak_rate, checkpoint)
@@ -275,8 +280,8 @@ def trained(options, network, checkpoint=None):
 def main():
     options = common.start(__doc__, default_steps=28000)
     first, names = trained(options, "first")
-    gauge_check, _ = trained(options, "gauge_check", options.checkpoint.with_name("detector-gauge-check.pt"))
-    common.export(Packaged(first, gauge_check, names), (1, 3, FRAME, FRAME), options.model)
+    second, _ = trained(options, "second", options.checkpoint.with_name("detector-second.pt"))
+    common.export(Packaged(first, second, names), (1, 3, FRAME, FRAME), options.model)
 
 
 if __name__ == "__main__":
