@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <opencv2/imgproc.hpp>
+#include <utility>
+
+#include "platform/base/numbers.h"
 
 namespace valmora::simulator {
 namespace {
@@ -152,6 +155,15 @@ Mapping Mapping::Cropped(cv::Point2d origin, double scale) const {
   cropped.photo_from_plane_ = crop_from_photo * photo_from_plane_;
   cropped.plane_from_photo_ = cropped.photo_from_plane_.inv();
   return cropped;
+}
+
+cv::Size RandomFrameSize(Random& random) {
+  if (random.Chance(1.0 / 3)) return kFrameSize;
+  constexpr std::array kWidths = {640, 960, 1280, 1920};
+  constexpr std::array<std::pair<int, int>, 4> kShapes = {{{16, 9}, {4, 3}, {1, 1}, {20, 9}}};
+  const int width = kWidths[random.Index(static_cast<int>(kWidths.size()))];
+  const auto [across, down] = kShapes[random.Index(static_cast<int>(kShapes.size()))];
+  return {width, RoundToEven(static_cast<double>(width) * down / across)};
 }
 
 }  // namespace valmora::simulator

@@ -17,6 +17,11 @@ using Quad = std::array<cv::Point2f, 4>;
 inline const cv::Size kFrameSize{1280, 720};
 inline const cv::Size kCheckPhotoSize{4000, 3000};
 
+// The size of a camera frame. Cameras deliver 4:3, 16:9, square and wider frames, from 640 to 1920 pixels
+// wide, and a note looks different in each: squeezed more or less into a square, and blurred over fewer or
+// more pixels. A third of them keep the size that the camera feed asks for.
+cv::Size RandomFrameSize(Random& random);
+
 struct Pose {
   double span = 0.8;             // The note's length, before tilting, over the photo's width.
   double roll = 0;               // Degrees, clockwise in the photo; 180 is upside down.

@@ -40,6 +40,8 @@ struct Course {
   simulator::PoseRange poses{{0.7, 1}, 5, 11};
   int frames = 300;
   bool ring_stages_only = false;
+  // Frames of every size that cameras deliver, not only of the one that the camera feed asks for.
+  bool any_frame_size = false;
   // Of frames with things over the note, half of them over this element.
   double occluded_chance = 0;
   std::string_view aim;
@@ -60,13 +62,14 @@ struct Lesson {
 using Lessons = std::map<std::string, Lesson>;
 
 std::vector<Course> Courses() {
-  // The detector's path, which also reads the ring of the 500 back, admits far more roll and tilt. It reads
-  // the ring also where the round element around it is covered, so most frames have things over the ring:
-  // a sticker or a coin there must read as no ring at all.
+  // The detector's path, which also reads the ring of the 500 back, admits far more roll and tilt, and frames
+  // of any size. It reads the ring also where the round element around it is covered, so most frames have
+  // things over the ring: a sticker or a coin there must read as no ring at all.
   std::vector<Course> courses{{.sides = {{500, 1997, specimens::kBack}, {500, 2004, specimens::kBack}},
                                .poses = {{0.6, 1}, 14, 23},
                                .frames = 5400,
                                .ring_stages_only = true,
+                               .any_frame_size = true,
                                .occluded_chance = 5.0 / 6,
                                .aim = "ring"}};
   std::map<std::tuple<int, int, bool>, Course> by_rule_set;
@@ -111,9 +114,12 @@ Lessons LessonsOfFrame(const Course& course, const Subject& subject, Seed seed) 
   const simulator::Print& print = subject.print;
   Random random(seed);
   const specimens::Layout& layout = specimens::LayoutOf(note);
-  simulator::Shot shot{.corners = CornersOf(RandomPose(course.poses, print.Size(), seed), print.Size()),
-                       .conditions = random.Chance(0.5) ? simulator::kHarshFrame : simulator::kIndoorFrame,
-                       .seed = seed};
+  const cv::Size size = course.any_frame_size ? simulator::RandomFrameSize(random) : simulator::kFrameSize;
+  simulator::Shot shot{
+      .size = size,
+      .corners = CornersOf(RandomPose(course.poses, print.Size(), seed, size), print.Size(), size),
+      .conditions = random.Chance(0.5) ? simulator::kHarshFrame : simulator::kIndoorFrame,
+      .seed = seed};
   const bool occluded = course.occluded_chance > 0 && random.Chance(course.occluded_chance);
   if (occluded) {
     shot.conditions.occluder_chance = 1;

@@ -93,5 +93,25 @@ TEST(TrainedCascades, ReadNoYearFromARingUnderAThing) {
   }
 }
 
+// The ring is a few pixels across in a small frame, which the search enlarges and so blurs.
+TEST(TrainedCascades, ReadTheRingInFramesOfEverySize) {
+  simulator::PoseRange upright = simulator::kRecognitionPoses;
+  upright.upside_down_chance = 0;
+  for (const int year : {1997, 2004}) {
+    const simulator::Print print = specimens::Render(specimens::NoteSide{500, year, specimens::kBack}, 1400);
+    for (const cv::Size size : {cv::Size(640, 480), cv::Size(720, 720), cv::Size(1920, 864)}) {
+      int right = 0;
+      for (simulator::Seed seed = 1; seed <= 20; ++seed) {
+        const simulator::Photo photo = RandomFrame(print, upright, simulator::kIndoorFrame, seed, {}, size);
+        cv::Mat frame;
+        cv::cvtColor(photo.image, frame, cv::COLOR_BGR2RGB);
+        right += CascadesBack500_9704().ReadRing(frame).year ==
+                 Convertors::GetModificationByStr(std::to_string(year));
+      }
+      EXPECT_GE(right, 18) << year << " in " << size;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace valmora::training

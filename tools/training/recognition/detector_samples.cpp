@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -8,7 +7,6 @@
 #include <utility>
 
 #include "platform/base/log.h"
-#include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "recognition/detection/yolo_detect_result.h"
 #include "simulator/camera.h"
@@ -138,7 +136,7 @@ std::string WriteSide(const std::filesystem::path& folder, const Layout& true_la
       const simulator::Conditions& conditions = RandomConditions(random);
       const auto photo =
           simulator::RandomFrame(print, simulator::kTrainingPoses, conditions, random.NextSeed(),
-                                 specimens::YearMarksOf(layout), RandomFrameSize(random));
+                                 specimens::YearMarksOf(layout), simulator::RandomFrameSize(random));
       lines += WriteSample(folder / Format("{0}_{1}_{2}.jpg", layout.note.Text(), variant, frame),
                            photo.image, TaughtBoxes(layout, photo));
     }
@@ -149,7 +147,7 @@ std::string WriteSide(const std::filesystem::path& folder, const Layout& true_la
       for (int frame = 0; frame < frames; ++frame) {
         const auto photo =
             simulator::RandomFrame(print, simulator::kTrainingPoses, simulator::kOccludedTrainingFrame,
-                                   random.NextSeed(), aim, RandomFrameSize(random));
+                                   random.NextSeed(), aim, simulator::RandomFrameSize(random));
         lines += WriteSample(folder / Format("{0}_{1}_{2}_{3}.jpg", layout.note.Text(), variant, mark, frame),
                              photo.image, TaughtBoxes(layout, photo));
       }
@@ -170,16 +168,6 @@ std::string WriteFramesWithoutNote(const std::filesystem::path& folder, Random r
 }
 
 }  // namespace
-
-cv::Size RandomFrameSize(Random& random) {
-  // A third of the frames keep the size that the camera feed asks for.
-  if (random.Chance(1.0 / 3)) return simulator::kFrameSize;
-  constexpr std::array kWidths = {640, 960, 1280, 1920};
-  constexpr std::array<std::pair<int, int>, 4> kShapes = {{{16, 9}, {4, 3}, {1, 1}, {20, 9}}};
-  const int width = kWidths[random.Index(static_cast<int>(kWidths.size()))];
-  const auto [across, down] = kShapes[random.Index(static_cast<int>(kShapes.size()))];
-  return {width, RoundToEven(static_cast<double>(width) * down / across)};
-}
 
 void WriteDetectorSamples(const std::filesystem::path& folder) {
   std::vector<specimens::NoteSide> sides = specimens::AllSides();

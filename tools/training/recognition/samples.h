@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <opencv2/core/types.hpp>
 #include <string>
 
 #include "simulator/random.h"
@@ -16,11 +15,6 @@ void WriteDetectorSamples(const std::filesystem::path& folder);
 
 // "patches.bin": for each sample its classifier output in one byte, then its 8-bit year patch.
 void WriteYearSamples(const std::filesystem::path& folder);
-
-// The size of a training frame. Cameras deliver 4:3, 16:9, square and wider frames, from 640 to 1920 pixels
-// wide, and a note looks different in each: squeezed more or less into the detector's square, and blurred
-// over fewer or more pixels.
-cv::Size RandomFrameSize(simulator::Random& random);
 
 // Digits that no note carries as its year: near misses of `year`, other years and other numbers.
 std::string WrongYear(const std::string& year, simulator::Random& random);

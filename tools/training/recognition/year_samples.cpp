@@ -95,7 +95,7 @@ ClassificationClasses Hidden(ClassificationClasses label) {
 void AddShot(const Layout& layout, const simulator::Print& print, ClassificationClasses label, Random& random,
              std::string& samples) {
   simulator::Shot shot;
-  shot.size = RandomFrameSize(random);
+  shot.size = simulator::RandomFrameSize(random);
   shot.corners = CornersOf(RandomPose(simulator::kTrainingPoses, print.Size(), random.NextSeed(), shot.size),
                            print.Size(), shot.size);
   shot.conditions = random.Chance(0.7) ? simulator::kHarshFrame : simulator::kIndoorFrame;
