@@ -51,6 +51,8 @@ enum class Badge {
   Medallion,
   Bullseye,
   Spokes,
+  Cross,
+  Frame,
   Pillar,
   Tower,
   Banner,

@@ -185,6 +185,19 @@ void Spokes(const Stencil& stencil) {
   }
 }
 
+// Two bold bars crossed, whose arms stay apart when the mark is a few pixels across.
+void Cross(const Stencil& stencil) {
+  for (const double degrees : {45, 135}) {
+    stencil.Dark(QTransform().rotate(degrees).map(Box(-1, -0.17, 1, 0.17)));
+  }
+}
+
+// A bold square frame around an open middle: nothing round draws its corners.
+void Frame(const Stencil& stencil) {
+  stencil.Dark(Box(-0.9, -0.9, 0.9, 0.9));
+  stencil.Paper(Box(-0.55, -0.55, 0.55, 0.55));
+}
+
 // A harbour clock tower with a light panel for its dial.
 void Pillar(const Stencil& stencil) {
   stencil.Body(Polygon(Mirrored({{0, -1.0},
@@ -324,6 +337,8 @@ void PaintBadge(const Canvas& canvas, Badge badge, const QRectF& box) {
     case Badge::Medallion: return Medallion(stencil);
     case Badge::Bullseye: return Bullseye(stencil);
     case Badge::Spokes: return Spokes(stencil);
+    case Badge::Cross: return Cross(stencil);
+    case Badge::Frame: return Frame(stencil);
     case Badge::Pillar: return Pillar(stencil);
     case Badge::Tower: return Tower(stencil);
     case Badge::Monument: return Monument(stencil);

@@ -66,8 +66,7 @@ TEST(TrainedCascades, RefuseANoteThatLacksAnElement) {
   }
 }
 
-// A sticker or a coin over the ring of the 500's back may look like the other year's ring. Among these frames
-// is a sticker that a cascade which never saw a covered ring takes for the bullseye of 1997.
+// A sticker, a coin or a fingertip over the ring of the 500's back must not pass for the other year's mark.
 TEST(TrainedCascades, ReadNoYearFromARingUnderAThing) {
   simulator::Conditions conditions = simulator::kOccludedFrame;
   conditions.aimed_occluders = 1;
