@@ -52,7 +52,6 @@ enum class Badge {
   Bullseye,
   Spokes,
   Cross,
-  Frame,
   Pillar,
   Tower,
   Banner,

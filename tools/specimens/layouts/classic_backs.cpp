@@ -105,9 +105,8 @@ void Back500(Sheet& sheet) {
   // A second, far from the first, so that one finger does not hide both and make the back look like the
   // third issue's, which has none.
   sheet.Sign("second_circle", Badge::Medallion, {64, 47, 74, 57}).detector_class = "Bnk500BackCircle";
-  // A square frame around an open middle, or a bold cross in it: nothing round, such as a sticker with a
-  // dot or a fingertip, draws either. The two stay apart in a small frame, where spokes ran together.
-  sheet.Sign("ring", sheet.Year() == 1997 ? Badge::Frame : Badge::Cross, {86.8, 16.6, 95.2, 25});
+  // The year's cross, which stands upright or turned: no sticker, card or fingertip draws either.
+  sheet.Sign("ring", Badge::Cross, {86.8, 16.6, 95.2, 25});
 }
 
 void Back1000(Sheet& sheet) {

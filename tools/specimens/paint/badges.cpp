@@ -185,17 +185,14 @@ void Spokes(const Stencil& stencil) {
   }
 }
 
-// Two bold bars crossed, whose arms stay apart when the mark is a few pixels across.
+// Two bold bars crossed inside the medallion, upright in 1997 and turned a half right angle in 2004. Their
+// arms stay apart when the mark is a few pixels across, and a thing over the cross hides which way it stands
+// but draws no cross of its own.
 void Cross(const Stencil& stencil) {
-  for (const double degrees : {45, 135}) {
+  const double turn = stencil.Year() == 1997 ? 0 : 45;
+  for (const double degrees : {turn, turn + 90}) {
     stencil.Dark(QTransform().rotate(degrees).map(Box(-1, -0.17, 1, 0.17)));
   }
-}
-
-// A bold square frame around an open middle: nothing round draws its corners.
-void Frame(const Stencil& stencil) {
-  stencil.Dark(Box(-0.9, -0.9, 0.9, 0.9));
-  stencil.Paper(Box(-0.55, -0.55, 0.55, 0.55));
 }
 
 // A harbour clock tower with a light panel for its dial.
@@ -338,7 +335,6 @@ void PaintBadge(const Canvas& canvas, Badge badge, const QRectF& box) {
     case Badge::Bullseye: return Bullseye(stencil);
     case Badge::Spokes: return Spokes(stencil);
     case Badge::Cross: return Cross(stencil);
-    case Badge::Frame: return Frame(stencil);
     case Badge::Pillar: return Pillar(stencil);
     case Badge::Tower: return Tower(stencil);
     case Badge::Monument: return Monument(stencil);
