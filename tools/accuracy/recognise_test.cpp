@@ -24,26 +24,24 @@ void ExpectEverySideAnswered(const std::vector<SideTally>& tallies, double share
   EXPECT_GE(right, share * frames) << misses;
 }
 
-// On frames with things over the note an answer may be missing, but never of another value; wrong years stay
-// below the share that the large sets measure, and most of the frames that the pose gate admits are answered.
-// Things that lie over no detail hardly ever cost the answer.
-void ExpectNoWrongValue(const std::vector<SideTally>& tallies, double most_wrong_years, double least_right) {
+// On frames with things over the note an answer may be missing, but never of another value or year, and most
+// of the frames that the pose gate admits are answered. Things that lie over no detail hardly ever cost the
+// answer.
+void ExpectNoWrongAnswer(const std::vector<SideTally>& tallies, double least_right) {
   int admitted = 0;
   int right = 0;
-  int wrong_years = 0;
   int in_sight = 0;
   int right_in_sight = 0;
   for (const SideTally& tally : tallies) {
     SCOPED_TRACE(tally.side.Text());
+    EXPECT_THAT(tally.wrong_year, IsEmpty());
     EXPECT_THAT(tally.wrong_value, IsEmpty());
     EXPECT_THAT(tally.wrong_target, IsEmpty());
     admitted += tally.admitted;
     right += tally.Right();
-    wrong_years += static_cast<int>(tally.wrong_year.size());
     in_sight += tally.in_sight;
     right_in_sight += tally.right_in_sight;
   }
-  EXPECT_LE(wrong_years, most_wrong_years * admitted);
   EXPECT_GE(right, least_right * admitted);
   EXPECT_GE(right_in_sight, 0.95 * in_sight);
 }
@@ -61,8 +59,8 @@ TEST(RecognitionAccuracy, AnswersInFramesOfEveryShape) {
   }
 }
 
-TEST(RecognitionAccuracy, NeverGivesAnotherValueOverOccluders) {
-  ExpectNoWrongValue(MeasureOccluded(3), 0.06, 0.5);
+TEST(RecognitionAccuracy, NeverGivesAnotherValueOrYearOverOccluders) {
+  ExpectNoWrongAnswer(MeasureOccluded(3), 0.5);
 }
 
 // Pens across the shield of the 1000 of 2010 and a finger, a coin and a sticker across that of the 5000 of
@@ -87,7 +85,7 @@ TEST(RecognitionAccuracy, ReadsNoOtherYearWhereThingsOverTheMarkOnceDrewOne) {
   }
 }
 
-TEST(RecognitionAccuracy, NorInHarshLightAndSteepPoses) { ExpectNoWrongValue(MeasureHarsh(3), 0.06, 0.5); }
+TEST(RecognitionAccuracy, NorInHarshLightAndSteepPoses) { ExpectNoWrongAnswer(MeasureHarsh(3), 0.5); }
 
 TEST(RecognitionAccuracy, SoDoesTheCascadeOnlyPath) {
   ExpectEverySideAnswered(MeasureCascades(4, simulator::kIndoorFrame), 0.92);

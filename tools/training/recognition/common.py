@@ -18,6 +18,7 @@ def start(description, default_steps):
     parser.add_argument("samples", type=Path, help="the folder that recognition_samples wrote")
     parser.add_argument("model", type=Path, help="the ONNX file to write")
     parser.add_argument("--steps", type=int, default=default_steps)
+    parser.add_argument("--seed", type=int, default=SEED, help="of the weights and batches; another shows the spread")
     parser.add_argument(
         "--start-from", type=Path, help="a checkpoint of an earlier run; of the detector, of its first network"
     )
@@ -28,7 +29,7 @@ def start(description, default_steps):
     )
     options = parser.parse_args()
     options.checkpoint = options.samples.with_suffix(".pt")
-    torch.manual_seed(SEED)
+    torch.manual_seed(options.seed)
     cv2.setNumThreads(0)
     return options
 
@@ -76,15 +77,11 @@ def fast_precision():
     return torch.autocast("cpu", torch.bfloat16, enabled="avx512_bf16" in Path("/proc/cpuinfo").read_text())
 
 
-def train(network, batches, losses_of, options, peak_rate, checkpoint=None):
-    """Takes one step for each batch. `losses_of(batch)` gives named losses, whose sum is minimised. A network
-    with a checkpoint of its own starts afresh; any other resumes the run that the options name."""
-    if options.start_from and not checkpoint:
-        network.load_state_dict(torch.load(options.start_from))
-    checkpoint = checkpoint or options.checkpoint
+def train(network, batches, losses_of, steps, peak_rate, checkpoint, keep_statistics=False):
+    """Takes one step for each of `steps` batches, saving the weights to `checkpoint` as it goes. `losses_of(batch)`
+    gives named losses, whose sum is minimised. With `keep_statistics` the batch normalisations stay as they are."""
     network.to(memory_format=torch.channels_last).train()
-    if options.refine:
-        # The folded weights hold the old statistics; new ones from small batches would undo them.
+    if keep_statistics:
         for module in network.modules():
             if isinstance(module, nn.BatchNorm2d):
                 module.eval()
@@ -97,7 +94,7 @@ def train(network, batches, losses_of, options, peak_rate, checkpoint=None):
         betas=(0.9, 0.98),
     )
     schedule = torch.optim.lr_scheduler.LambdaLR(
-        optimiser, lambda step: min((step + 1) / 100, (1 + math.cos(math.pi * step / options.steps)) / 2)
+        optimiser, lambda step: min((step + 1) / 100, (1 + math.cos(math.pi * step / steps)) / 2)
     )
 
     began = time.monotonic()
@@ -111,9 +108,9 @@ def train(network, batches, losses_of, options, peak_rate, checkpoint=None):
         schedule.step()
 
         recent.append([loss.item() for loss in losses.values()])
-        if step % 100 == 0 or step == options.steps:
+        if step % 100 == 0 or step == steps:
             means = ", ".join(f"{name} {mean:.4f}" for name, mean in zip(losses, torch.tensor(recent).mean(0)))
-            print(f"step {step} of {options.steps}, {time.monotonic() - began:.0f} s: {means}", flush=True)
+            print(f"step {step} of {steps}, {time.monotonic() - began:.0f} s: {means}", flush=True)
             torch.save(network.state_dict(), checkpoint)
             recent.clear()
 

@@ -51,6 +51,8 @@ def main():
     labels, patches = records[:, 0].long(), records[:, 1:].reshape(-1, 1, HEIGHT, WIDTH)
     held_out = len(records) // 20
     network = make_network()
+    if options.start_from:
+        network.load_state_dict(torch.load(options.start_from))
     if options.refine:
         for name, (weight, bias) in common.exported_convolutions(options.refine).items():
             common.load_convolution(network, name.removeprefix("0."), weight, bias)
@@ -64,7 +66,9 @@ def main():
         return {"cross entropy": functional.cross_entropy(logits, labels[picked], costs)}
 
     batches = (torch.randint(held_out, len(records), (BATCH,)) for _ in range(options.steps))
-    common.train(network, batches, losses_of, options, peak_rate=1e-3 if options.refine else 3e-3)
+    peak_rate = 1e-3 if options.refine else 3e-3
+    # The folded weights of a refined network hold the old statistics; new ones from small batches would undo them.
+    common.train(network, batches, losses_of, options.steps, peak_rate, options.checkpoint, bool(options.refine))
 
     packaged = nn.Sequential(network, nn.Softmax(1)).eval()
     with torch.no_grad():

@@ -20,6 +20,12 @@ CROPS_IN_BATCH = 16
 FRAMES_IN_BATCH = 5
 SHARE_OF_CROP_STEPS = 0.65
 
+# From nothing, each network learns in two stages: the steps of the command line at a high rate, then these
+# many at a low one, with the batch statistics of the first stage kept, on batches of their own. Refining a
+# trained detector is the second stage alone.
+SETTLING_STEPS = 8000
+RATE, SETTLING_RATE = 4e-3, 1e-3
+
 # The faintest find of the souvenir word "Ne" turns a true note away, so it is made to need this many times
 # the odds that other classes do.
 SOUVENIR_WORD_ODDS = 8
@@ -166,9 +172,10 @@ def view(frame, labels, side, random):
 class Batches(torch.utils.data.Dataset):
     """The batch of each step, drawn from that step's own seed."""
 
-    def __init__(self, folder, steps, may_be_found):
-        """`may_be_found` keeps the boxes that the detector may find or not; without it, they are absent."""
-        self.steps = steps
+    def __init__(self, folder, steps, may_be_found, seed):
+        """`may_be_found` keeps the boxes that the detector may find or not; without it, they are absent. `seed`
+        is a list of numbers: each stage draws its own batches."""
+        self.steps, self.seed = steps, seed
         self.names = (folder / "classes.txt").read_text().split()
         lines = [line.split() for line in (folder / "labels.txt").read_text().splitlines()]
         self.files = [str(folder / line[0]) for line in lines]
@@ -189,7 +196,7 @@ class Batches(torch.utils.data.Dataset):
         return self.steps
 
     def __getitem__(self, step):
-        random = np.random.default_rng([common.SEED, step])
+        random = np.random.default_rng([*self.seed, step])
         on_crops = step < SHARE_OF_CROP_STEPS * self.steps
         side, count = (CROP, CROPS_IN_BATCH) if on_crops else (FRAME, FRAMES_IN_BATCH)
         views = []
@@ -257,30 +264,43 @@ def refine(detector, path, names, network):
             detector.box_biases.copy_(bias[:, 1:].flatten())
 
 
-def trained(options, network, checkpoint=None):
+def trained(options, network):
     """One of the two networks: "first", or "second", which learns the gauge in its own way."""
     print(f"== the network {network}", flush=True)
-    torch.manual_seed(common.SEED)
+    torch.manual_seed(options.seed)
     second = network == "second"
-    batches = Batches(options.samples, options.steps, may_be_found=second)
-    detector = Detector(len(batches.names))
-    detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(batches.mean_log_sizes())
-    if options.refine:
-        refine(detector, options.refine, batches.names, network)
-    costs = torch.ones(len(batches.names))
+    names = (options.samples / "classes.txt").read_text().split()
+    detector = Detector(len(names))
+    costs = torch.ones(len(names))
     if second:
-        costs[[batches.names.index(name) for name in GAUGE]] = SECOND_GAUGE_FALSE_FINDS
-    loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
-    peak_rate = 1e-3 if options.refine else 4e-3
-    common.train(detector, loader, lambda batch: losses_of(detector, batch, costs), options, peak_rate, checkpoint)
-    detector.scores.bias.data -= odds_of_classes(batches.names)
-    return detector, batches.names
+        costs[[names.index(name) for name in GAUGE]] = SECOND_GAUGE_FALSE_FINDS
+    sizes = Batches(options.samples, 0, second, []).mean_log_sizes()
+    detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(sizes)
+    if options.start_from and not second:
+        detector.load_state_dict(torch.load(options.start_from))
+    # A stage's name, steps, peak rate and whether it keeps the batch statistics as they are.
+    if options.refine:
+        refine(detector, options.refine, names, network)
+        # The folded weights hold the old statistics; new ones from small batches would undo them.
+        stages = [("refining", options.steps, SETTLING_RATE, True)]
+    else:
+        stages = [("learning", options.steps, RATE, False), ("settling", SETTLING_STEPS, SETTLING_RATE, True)]
+    for number, (stage, steps, rate, keep_statistics) in enumerate(stages):
+        print(f"== {stage}", flush=True)
+        batches = Batches(options.samples, steps, second, [options.seed, number])
+        loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
+        checkpoint = options.checkpoint.with_name(f"{options.checkpoint.stem}-{network}-{stage}.pt")
+        common.train(
+            detector, loader, lambda batch: losses_of(detector, batch, costs), steps, rate, checkpoint, keep_statistics
+        )
+    detector.scores.bias.data -= odds_of_classes(names)
+    return detector, names
 
 
 def main():
     options = common.start(__doc__, default_steps=28000)
     first, names = trained(options, "first")
-    second, _ = trained(options, "second", options.checkpoint.with_name("detector-second.pt"))
+    second, _ = trained(options, "second")
     common.export(Packaged(first, second, names), (1, 3, FRAME, FRAME), options.model)
 
 
