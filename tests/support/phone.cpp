@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPolygonF>
 #include <QQuickWindow>
 #include <thread>
 
@@ -118,6 +119,22 @@ QPointF Phone::CentreOf(const QString& path) const {
   return item.mapToScene(item.boundingRect().center());
 }
 
+int Phone::LineCount(const QString& path) const {
+  QQuickItem& item = Get<QQuickItem>(path);
+  QList<QQuickItem*> candidates{&item};
+  candidates += item.findChildren<QQuickItem*>();
+  for (const QQuickItem* text : candidates) {
+    if (text->inherits("QQuickText") && text->isVisible()) return text->property("lineCount").toInt();
+  }
+  throw std::runtime_error("No text shown on " + path.toStdString());
+}
+
+QRectF Phone::ScreenRect(const QString& path) const {
+  QPolygonF corners;
+  for (const QPointF corner : Get(path).ScreenCorners()) corners << corner;
+  return corners.boundingRect();
+}
+
 void Phone::Press(QPointF position) {
   pointer_ = position;
   SendMouse(QEvent::MouseButtonPress);
@@ -157,6 +174,15 @@ void Phone::PressKey(Qt::Key key) {
     QCoreApplication::sendEvent(&engine_->Window(), &event);
     Step();
   }
+}
+
+void Phone::HoldKey(Qt::Key key, Clock::duration time) {
+  QKeyEvent press(QEvent::KeyPress, key, {});
+  QCoreApplication::sendEvent(&engine_->Window(), &press);
+  Step(time);
+  QKeyEvent release(QEvent::KeyRelease, key, {});
+  QCoreApplication::sendEvent(&engine_->Window(), &release);
+  Step();
 }
 
 void Phone::Tilt(double pitch, double roll) {

@@ -65,6 +65,10 @@ class Phone {
   // Whether a shown label contains the text.
   bool ShowsText(const QString& text) const;
   QPointF CentreOf(const QString& path) const;
+  // The lines that the first shown text on or below that item takes.
+  int LineCount(const QString& path) const;
+  // Screen pixels from the lower-left corner, around the item as it is turned.
+  QRectF ScreenRect(const QString& path) const;
 
   // Each runs the frames that the gesture takes.
   void Press(QPointF position);
@@ -75,6 +79,8 @@ class Phone {
   void Drag(QPointF from, QPointF to, Clock::duration time = 200ms);
   void Wheel(QPointF position, int notches);
   void PressKey(Qt::Key key);
+  // Runs frames for as long as the key is held down.
+  void HoldKey(Qt::Key key, Clock::duration time);
   void PressBack() { PressKey(Qt::Key_Escape); }
 
   // In degrees, as Motion::SetTilt; runs until the smoothing has settled.

@@ -1,8 +1,9 @@
 #include "platform/host/motion.h"
 
-#include <QTransform>
 #include <QtMath>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "platform/engine/device/screen.h"
 
@@ -21,7 +22,25 @@ double ScreenTurn() {
   return kDegrees[static_cast<int>(Screen::Orientation()) - static_cast<int>(ScreenOrientation::Portrait)];
 }
 
+// Turned counter-clockwise about z.
+QVector3D TurnedAboutZ(QVector3D v, double degrees) {
+  const auto angle = static_cast<float>(qDegreesToRadians(degrees));
+  return {v.x() * std::cos(angle) - v.y() * std::sin(angle),
+          v.x() * std::sin(angle) + v.y() * std::cos(angle), v.z()};
+}
+
 }  // namespace
+
+DeviceOrientation HeldBy(QVector3D gravity) {
+  using enum DeviceOrientation;
+  const float x = std::abs(gravity.x());
+  const float y = std::abs(gravity.y());
+  const float z = std::abs(gravity.z());
+  if (gravity.length() < 0.5F) return Unknown;
+  if (z >= x && z >= y) return gravity.z() < 0 ? FaceUp : FaceDown;
+  if (y >= x) return gravity.y() < 0 ? Portrait : PortraitUpsideDown;
+  return gravity.x() < 0 ? LandscapeLeft : LandscapeRight;
+}
 
 Motion::Motion() {
   for (QSensor* sensor : std::initializer_list<QSensor*>{&accelerometer_, &compass_, &orientation_sensor_}) {
@@ -35,19 +54,18 @@ Motion::Motion() {
   }
 }
 
-QVector3D Motion::Acceleration() const {
-  if (accelerometer_.isActive() && accelerometer_.reading()) {
-    const QAccelerometerReading& reading = *accelerometer_.reading();
-    const QPointF in_screen = QTransform().rotate(ScreenTurn()).map(QPointF(reading.x(), reading.y()));
-    return QVector3D(QVector2D(in_screen), static_cast<float>(reading.z())) / -kStandardGravity;
-  }
-  const auto pitch = static_cast<float>(qDegreesToRadians(pitch_));
-  const auto roll = static_cast<float>(qDegreesToRadians(roll_));
-  return {std::sin(roll), -std::sin(pitch) * std::cos(roll), -std::cos(pitch) * std::cos(roll)};
+QVector3D Motion::Gravity() const {
+  if (!accelerometer_.isActive() || !accelerometer_.reading()) return gravity_;
+  const QAccelerometerReading& reading = *accelerometer_.reading();
+  return QVector3D(static_cast<float>(reading.x()), static_cast<float>(reading.y()),
+                   static_cast<float>(reading.z())) /
+         -kStandardGravity;
 }
 
+QVector3D Motion::Acceleration() const { return TurnedAboutZ(Gravity(), ScreenTurn()); }
+
 DeviceOrientation Motion::Orientation() const {
-  if (!orientation_sensor_.isActive() || !orientation_sensor_.reading()) return orientation_;
+  if (!orientation_sensor_.isActive() || !orientation_sensor_.reading()) return HeldBy(Gravity());
   using enum DeviceOrientation;
   // In the order of QOrientationReading::Orientation.
   constexpr DeviceOrientation kByReading[] = {
@@ -61,8 +79,32 @@ float Motion::Heading() const {
 }
 
 void Motion::SetTilt(double pitch, double roll) {
-  pitch_ = std::clamp(pitch, -90.0, 180.0);
-  roll_ = std::clamp(roll, -80.0, 80.0);
+  wanted_pitch_.reset();
+  frame_turn_ = ScreenTurn();
+  Place(pitch, roll);
+}
+
+void Motion::Place(double pitch, double roll) {
+  const auto p = static_cast<float>(qDegreesToRadians(std::clamp(pitch, -90.0, 180.0)));
+  const auto r = static_cast<float>(qDegreesToRadians(std::clamp(roll, -80.0, 80.0)));
+  gravity_ =
+      TurnedAboutZ({std::sin(r), -std::sin(p) * std::cos(r), -std::cos(p) * std::cos(r)}, -frame_turn_);
+}
+
+QPointF Motion::Tilt() const {
+  const QVector3D g = TurnedAboutZ(gravity_, frame_turn_);
+  if (qFuzzyIsNull(g.lengthSquared())) return {};
+  return {qRadiansToDegrees(std::atan2(-g.y(), -g.z())),
+          qRadiansToDegrees(std::asin(std::clamp(g.x() / g.length(), -1.0F, 1.0F)))};
+}
+
+void Motion::SetOrientation(DeviceOrientation orientation) {
+  // In the order of DeviceOrientation: falling, then each side down, then each face.
+  constexpr std::array<std::array<float, 3>, 7> kGravity{
+      {{0, 0, 0}, {0, -1, 0}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 0, 1}}};
+  const auto& [x, y, z] = kGravity.at(static_cast<std::size_t>(orientation));
+  wanted_pitch_.reset();
+  gravity_ = {x, y, z};
 }
 
 bool Motion::SetKey(int key, bool down) {
@@ -78,10 +120,9 @@ bool Motion::SetKey(int key, bool down) {
       if (!down) held_keys_.remove(key);
       return true;
     case Qt::Key_L:
-      if (down) wanted_pitch_ = wanted_pitch_.value_or(pitch_) > 90 ? 0 : kPitchAgainstTheLight;
+      if (down) wanted_pitch_ = wanted_pitch_.value_or(Tilt().x()) > 90 ? 0 : kPitchAgainstTheLight;
       return true;
     case Qt::Key_Home:
-      wanted_pitch_.reset();
       SetTilt(0, 0);
       return true;
     default:
@@ -91,19 +132,28 @@ bool Motion::SetKey(int key, bool down) {
 
 void Motion::Drag(QPointF way) {
   wanted_pitch_.reset();
-  SetTilt(pitch_ + way.y() * kDragDegreesPerWindow, roll_ + way.x() * kDragDegreesPerWindow);
+  dragged_ = true;
+  const QPointF tilt = Tilt();
+  Place(tilt.x() + way.y() * kDragDegreesPerWindow, tilt.y() + way.x() * kDragDegreesPerWindow);
 }
 
 void Motion::Advance(float seconds) {
   const auto turn = [&](int more, int less) {
     return (held_keys_.contains(more) - held_keys_.contains(less)) * kKeyDegreesPerSecond * seconds;
   };
-  SetTilt(pitch_ + turn(Qt::Key_Down, Qt::Key_Up), roll_ + turn(Qt::Key_Right, Qt::Key_Left));
   heading_ += turn(Qt::Key_BracketRight, Qt::Key_BracketLeft);
+  // While the phone moves, the screen may turn under it; the keys keep tilting it the way they began to.
+  if (held_keys_.isEmpty() && !wanted_pitch_ && !std::exchange(dragged_, false)) frame_turn_ = ScreenTurn();
+  // A phone that nothing moves keeps its pose exactly, also one that stands beyond the keys' limits.
+  QPointF tilt(turn(Qt::Key_Down, Qt::Key_Up), turn(Qt::Key_Right, Qt::Key_Left));
+  if (tilt.isNull() && !wanted_pitch_) return;
+  tilt += Tilt();
   if (wanted_pitch_) {
     const double step = kRaiseDegreesPerSecond * seconds;
-    pitch_ += std::clamp(*wanted_pitch_ - pitch_, -step, step);
+    tilt.rx() += std::clamp(*wanted_pitch_ - tilt.x(), -step, step);
+    if (tilt.x() == *wanted_pitch_) wanted_pitch_.reset();
   }
+  Place(tilt.x(), tilt.y());
 }
 
 }  // namespace valmora

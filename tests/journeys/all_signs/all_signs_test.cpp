@@ -124,6 +124,23 @@ TEST_F(AllFeatures, ASwipeTurnsTheScreenToTheWayThePhoneIsHeld) {
   EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
 }
 
+TEST_F(AllFeatures, ASwipeOnAFlatPhoneTurnsNothingAndOneOnItsSideTurnsTheScreen) {
+  SetPlayerPrefsAutoRotateMode(AutoRotateMode::Portrait);
+  ShowNote({"500", "2010", "1"});
+  const auto swipe = [this] {
+    const QPointF centre = CentreOf("BanknoteCanvas");
+    Drag(centre, centre + QPointF(0, 200));
+    Step(1s);
+    return Screen::Orientation();
+  };
+  PressKey(Qt::Key_F2);
+  PressKey(Qt::Key_Home);
+  EXPECT_EQ(swipe(), ScreenOrientation::Portrait) << "F2 stood it on its left side, but Home laid it flat";
+  HoldKey(Qt::Key_Left, 2s);
+  EXPECT_EQ(swipe(), ScreenOrientation::LandscapeLeft);
+  Screenshot("all-signs-turned-on-its-side");
+}
+
 TEST_F(AllFeatures, AnotherYearKeepsTheSideAndTheFilter) {
   ShowNote({"100", "2004", "2", SignType::LoupeSign});
   Tap("ModificationButton");
