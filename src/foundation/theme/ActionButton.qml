@@ -49,13 +49,14 @@ Button {
         color: button.color
         fontWeight: Font.Medium
         shrink: true
+        joinLines: true
     }
     // The caption's natural width, which shrinking must not change.
     Text {
         id: measure
 
         visible: false
-        text: caption.text
+        text: caption.drawnText
         textFormat: Text.PlainText
         font.family: caption.fontFamily
         font.pixelSize: caption.fontSize

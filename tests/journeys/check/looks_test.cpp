@@ -44,6 +44,10 @@ TEST_P(CheckLooks, TheWholeCheckOpensWithoutAWarning) {
   Settle();
   Capture("verdict");
   const bool wide = GetParam().window.width() > GetParam().window.height();
+  // A button as wide as the screen holds its label on one line.
+  if (!wide) {
+    for (const char* button : {"Features", "AnotherBanknote"}) EXPECT_EQ(LineCount(button), 1) << button;
+  }
   Turn(wide ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft);
   Capture("verdict-turned");
   SignCheckResultTransferObject::SignCheckResult = SignCheckVq::SignCheckResult::TryAgain;
@@ -66,6 +70,7 @@ TEST_P(CheckLooks, TheWholeCheckOpensWithoutAWarning) {
 INSTANTIATE_TEST_SUITE_P(, CheckLooks,
                          testing::Values(Look{"small_en_day", {540, 960}, false, false, false},
                                          Look{"tall_ru_night", {1080, 2340}, true, true, true},
+                                         Look{"narrow_en_night", {540, 1170}, false, true, false},
                                          Look{"wide_en_night", {1600, 1200}, false, true, true},
                                          Look{"wide_ru_day", {1600, 1200}, true, false, true}),
                          testing::PrintToStringParamName());

@@ -28,6 +28,11 @@ TEST_P(RecognitionLooks, EachScreenOpensWithoutAWarning) {
   Capture("detect");
   ASSERT_TRUE(WaitForScene("DetectResultScene"));
   Capture("result");
+  // A button as wide as the screen holds its label on one line.
+  if (GetParam().window.width() < GetParam().window.height()) {
+    for (const char* button : {"Features", "Check", "AnotherBanknote"})
+      EXPECT_EQ(LineCount(button), 1) << button;
+  }
   Tap("Menu");
   Step(400ms);
   Capture("menu");
@@ -45,8 +50,10 @@ TEST_P(RecognitionLooks, EachScreenOpensWithoutAWarning) {
 INSTANTIATE_TEST_SUITE_P(, RecognitionLooks,
                          testing::Values(Look{"small_en_day", {540, 960}, false, false, false},
                                          Look{"tall_ru_night", {1080, 2340}, true, true, true},
+                                         Look{"narrow_en_night", {540, 1170}, false, true, false},
                                          Look{"wide_en_night", {1600, 1200}, false, true, true},
-                                         Look{"wide_ru_day", {1600, 1200}, true, false, false}),
+                                         Look{"wide_ru_day", {1600, 1200}, true, false, false},
+                                         Look{"landscape_en_day", {1170, 540}, false, false, true}),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -13,6 +13,9 @@ AbstractLabel {
     // Plain text only: shrink to fit the rectangle, or end in an ellipsis after that many lines.
     property bool shrink: false
     property alias maximumLineCount: drawn.maximumLineCount
+    // Plain text only: its line breaks count as spaces, so that it wraps only where the rectangle needs it.
+    property bool joinLines: false
+    readonly property string drawnText: joinLines && !rich ? markup.replace(/\n/g, " ") : markup
     readonly property real textWidth: drawn.contentWidth
 
     implicitWidth: drawn.implicitWidth
@@ -27,7 +30,7 @@ AbstractLabel {
         width: label.width
         height: label.shrink ? label.height : undefined
         y: label.alignment & Qt.AlignVCenter ? (label.height - shownHeight) / 2 : label.alignment & Qt.AlignBottom ? label.height - shownHeight : 0
-        text: label.markup
+        text: label.drawnText
         textFormat: label.rich ? Text.RichText : Text.PlainText
         color: label.color
         font.family: label.fontFamily
