@@ -37,6 +37,19 @@ class AllFeaturesLooks : public Journey, public testing::WithParamInterface<Look
 TEST_P(AllFeaturesLooks, TheScreenInEachOfItsStates) {
   ShowNote({"5000", "2023", "1", SignType::InclineSign});
   Capture("tilt");
+  // Its thread and its rainbow field lie side by side, but their marks stand apart.
+  const std::vector<SignButton*> marks = Components::FindAll<SignButton>();
+  ASSERT_EQ(marks.size(), 6);
+  for (std::size_t a = 0; a < marks.size(); ++a) {
+    for (std::size_t b = a + 1; b < marks.size(); ++b) {
+      const QRectF one = marks[a]->GetNode()->mapRectToScene(marks[a]->GetNode()->boundingRect());
+      const QRectF other = marks[b]->GetNode()->mapRectToScene(marks[b]->GetNode()->boundingRect());
+      EXPECT_GE(QLineF(one.center(), other.center()).length(), (one.width() + other.width()) / 2 - 1)
+          << marks[a]->sign_id << " and " << marks[b]->sign_id;
+    }
+  }
+  EXPECT_FALSE(ScreenRect("BanknoteInfo").intersects(ScreenRect("Front")))
+      << "the info button covers the note";
   Tap("InclineSign");
   Step(400ms);
   Capture("cycling");
@@ -87,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(, AllFeaturesLooks,
                          testing::Values(Look{"small_en_day", {540, 960}, false, false, false},
                                          Look{"tall_ru_night", {1080, 2340}, true, true, true},
                                          Look{"tall_en_day", {1080, 2340}, false, false, false},
+                                         Look{"narrow_en_night", {540, 1170}, false, true, false},
+                                         Look{"narrow_ru_day", {540, 1170}, true, false, true},
+                                         Look{"landscape_ru_night", {1170, 540}, true, true, true},
+                                         Look{"phone_en_day", {2340, 1080}, false, false, false},
                                          Look{"wide_en_night", {1600, 1200}, false, true, true},
                                          Look{"wide_ru_day", {1600, 1200}, true, false, false}),
                          testing::PrintToStringParamName());

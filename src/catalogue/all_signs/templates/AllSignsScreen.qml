@@ -92,7 +92,13 @@ Page {
 
             dock: Node.Fill
 
-            FlippingNote { id: note; screen: controller }
+            FlippingNote {
+                id: note
+
+                screen: controller
+
+                NoteClearance { imposer: imposer; button: info; gap: Theme.gap }
+            }
         }
         IconButton {
             id: staticRotate

@@ -104,5 +104,12 @@ Button {
         fill: Theme.accent
         onClicked: canvas.screen.OnRotateButtonClick(canvas)
     }
-    Node { id: marks; objectName: "SignButtons"; dock: Node.Fill }
+    Node {
+        id: marks
+
+        objectName: "SignButtons"
+        dock: Node.Fill
+
+        MarkSpreader {}
+    }
 }
