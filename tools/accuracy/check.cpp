@@ -8,6 +8,7 @@
 #include "signcheck/modification/bnk_modification_checker.h"
 #include "signcheck/sign_checkers.h"
 #include "simulator/copies.h"
+#include "simulator/sensor.h"
 #include "specimens/check/windows.h"
 #include "training/check/photos.h"
 
@@ -20,7 +21,9 @@ using simulator::Seed;
 using specimens::NoteSide;
 using specimens::View;
 
-constexpr int kPictureWidth = 5000;
+// A printed note is far sharper than the photo's 30 pixels a millimetre: at 51 its finest lines reach the
+// camera as they would, where a picture barely finer than the photo took their contrast away before it.
+constexpr int kPictureWidth = 8000;
 constexpr int kOtherNoteWidth = 2000;
 constexpr Seed kFirstSeed = 7'000'000'000;  // Far from those of the training.
 
@@ -32,6 +35,7 @@ struct SetRow {
 // In the order of CheckSet.
 constexpr SetRow kSets[] = {{"genuine", 1},
                             {"not tilted", 0.2},
+                            {"genuine, softer", 0.5},
                             {"grey copy", 0.5},
                             {"colour laser", 0.5},
                             {"inkjet", 0.5},
@@ -39,20 +43,23 @@ constexpr SetRow kSets[] = {{"genuine", 1},
                             {"tone 150-200 dpi", 0.7},
                             {"tone 200-250 dpi", 0.7},
                             {"tone 250-300 dpi", 0.7},
-                            {"tone 300-400 dpi", 0.5},
+                            {"tone 300-350 dpi", 0.7},
+                            {"tone 350-400 dpi", 0.7},
+                            {"tone 400-720 dpi", 0.5},
                             {"other modification", 0.5},
                             {"other note", 0.5},
                             {"no note", 0.2}};
 
 // In the order of the continuous-tone sets.
-constexpr simulator::Range kToneBands[] = {{150, 200}, {200, 250}, {250, 300}, {300, 400}};
+constexpr simulator::Range kToneBands[] = {{150, 200}, {200, 250}, {250, 300},
+                                           {300, 350}, {350, 400}, {400, 720}};
 
 // What lies before the camera for each of the two photos.
 class Subjects {
  public:
   Subjects(int value, CheckSet set) : note_(specimens::CheckedFront(value)), set_(set) {
     if (set < CheckSet::OtherModification) pictures_.push_back(Render(note_, kPictureWidth));
-    if (set == CheckSet::Genuine) pictures_.push_back(Render(note_, kPictureWidth, {.tilt = 1}));
+    if (IsTilted()) pictures_.push_back(Render(note_, kPictureWidth, {.tilt = 1}));
     for (const NoteSide& side : specimens::AllSides()) {
       if (side.value != value || !side.IsFront()) {
         other_notes_.push_back(side);
@@ -65,12 +72,14 @@ class Subjects {
   bool IsEmpty() const { return set_ == CheckSet::OtherModification && pictures_.empty(); }
 
   std::array<cv::Mat, 2> Pictures(Seed seed) const {
-    if (set_ == CheckSet::Genuine) return {pictures_[0], pictures_[1]};
+    if (IsTilted()) return {pictures_[0], pictures_[1]};
     const cv::Mat still = StillPicture(seed);
     return {still, still};
   }
 
  private:
+  bool IsTilted() const { return set_ == CheckSet::Genuine || set_ == CheckSet::GenuineSoft; }
+
   cv::Mat StillPicture(Seed seed) const {
     if (set_ == CheckSet::NoNote) return FrameWithoutNote(simulator::kClean, seed);
     if (set_ == CheckSet::OtherNote) return Render(other_notes_[seed % other_notes_.size()], kOtherNoteWidth);
@@ -99,11 +108,14 @@ struct Judged {
   FindResult result;
 };
 
-Judged Judge(int value, const std::array<cv::Mat, 2>& pictures, Seed seed) {
+// `softening` is a further blur of both photos, as a Gaussian sigma in their pixels.
+Judged Judge(int value, const std::array<cv::Mat, 2>& pictures, Seed seed, double softening) {
   const auto photo = [&](View view) {
     const int index = view == View::Tilted;
     const auto shot = training::ShotOf(value, view, simulator::kIndoorCheckPhoto, 2 * seed + index);
-    return training::RgbPhoto(pictures[index], shot).image;
+    cv::Mat image = training::RgbPhoto(pictures[index], shot).image;
+    simulator::Blur(image, softening);
+    return image;
   };
   const cv::Mat straight = photo(View::Straight);
   SignCheckVq::SignCheckModules modules;
@@ -118,9 +130,11 @@ Judged Judge(int value, const std::array<cv::Mat, 2>& pictures, Seed seed) {
 bool IsExpected(CheckSet set, const Judged& judged) {
   const int score = judged.result.SignCheckResultPatialValue();
   if (set == CheckSet::Genuine) return judged.precheck && score == 5;
+  if (set == CheckSet::GenuineSoft)
+    return judged.precheck && judged.result.SignCheckResultEnum() == SignCheckResult::Original;
   if (set == CheckSet::NotTilted) return score == 4 && !judged.result.SparkResult();
   if (set >= CheckSet::OtherModification && judged.precheck) return false;
-  if (set == CheckSet::ContinuousTone300) return true;  // No target: finer than the camera resolves.
+  if (set == CheckSet::ContinuousTone400) return true;  // No target: finer than the camera resolves.
   return judged.result.SignCheckResultEnum() != SignCheckResult::Original;
 }
 
@@ -154,7 +168,11 @@ CheckTally MeasureCheck(int value, CheckSet set, int pairs) {
   CheckTally tally;
   if (subjects.IsEmpty()) return tally;
   const Seed first_seed = kFirstSeed + 100'000ULL * value + 10'000ULL * static_cast<int>(set);
-  const auto judge = [&](int i) { return Judge(value, subjects.Pictures(first_seed + i), first_seed + i); };
+  const auto judge = [&](int i) {
+    const Seed seed = first_seed + i;
+    const double softening = set == CheckSet::GenuineSoft ? simulator::Random(seed, 2).In({0.3, 1.2}) : 0;
+    return Judge(value, subjects.Pictures(seed), seed, softening);
+  };
   for (const Judged& judged : training::Gather(pairs, judge)) Count(set, judged, tally);
   return tally;
 }

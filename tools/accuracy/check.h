@@ -10,7 +10,8 @@ namespace valmora::accuracy {
 
 enum class CheckSet {
   Genuine,
-  NotTilted,  // The genuine note, with its band in the same place in both photos.
+  NotTilted,    // The genuine note, with its band in the same place in both photos.
+  GenuineSoft,  // Photos of the genuine note blurred by up to 1.2 pixels more.
   Grey,
   ColourLaser,
   Inkjet,  // Training never sees this kind of copy.
@@ -19,7 +20,9 @@ enum class CheckSet {
   ContinuousTone150,  // 150 to 200.
   ContinuousTone200,
   ContinuousTone250,
-  ContinuousTone300,  // 300 to 400, finer than the camera resolves: only the band tells.
+  ContinuousTone300,
+  ContinuousTone350,  // At most 2 % may read as original.
+  ContinuousTone400,  // 400 to 720, finer than the camera resolves: only the band tells.
   OtherModification,
   OtherNote,
   NoNote,

@@ -22,12 +22,14 @@ TEST_P(CheckAccuracy, GenuineNotesReadOriginalAndNeedTheTiltForTheBand) {
   EXPECT_GE(genuine.full_score, 7);
 
   EXPECT_EQ(PrintToString(MeasureCheck(GetParam(), CheckSet::NotTilted, 2).surprises), "{}");
+  EXPECT_EQ(PrintToString(MeasureCheck(GetParam(), CheckSet::GenuineSoft, 2).surprises), "{}");
 }
 
 TEST_P(CheckAccuracy, NothingElseReadsOriginal) {
   using enum CheckSet;
-  for (const CheckSet set : {Grey, ColourLaser, Inkjet, Screen, ContinuousTone150, ContinuousTone200,
-                             ContinuousTone250, OtherModification, OtherNote, NoNote}) {
+  for (const CheckSet set :
+       {Grey, ColourLaser, Inkjet, Screen, ContinuousTone150, ContinuousTone200, ContinuousTone250,
+        ContinuousTone300, ContinuousTone350, OtherModification, OtherNote, NoNote}) {
     EXPECT_EQ(PrintToString(MeasureCheck(GetParam(), set, 2).surprises), "{}");
   }
 }

@@ -1,6 +1,7 @@
 #include "simulator/copies.h"
 
 #include <algorithm>
+#include <cmath>
 #include <opencv2/imgproc.hpp>
 
 #include "simulator/sensor.h"
@@ -151,16 +152,41 @@ void Photographed(cv::Mat& picture, const ToneRun& run, Random& random) {
   cv::multiply(picture, gain, picture);
 }
 
-// The printer's driver samples the picture at its dots, with or without a filter against aliasing, and the
-// dots overlap into continuous tones.
+// Keeps what a grid of dots `dot` pixels apart can hold, and nothing finer: a windowed sinc that passes every
+// period longer than two dots and stops the shorter ones, as the best resampling does.
+void BandLimited(cv::Mat& picture, double dot) {
+  if (dot <= 1) return;
+  constexpr double kLobes = 3;
+  const int reach = cvCeil(kLobes * dot);
+  cv::Mat_<float> kernel(2 * reach + 1, 1);
+  for (int i = -reach; i <= reach; ++i) {
+    const double x = i / dot;
+    const auto sinc = [](double t) { return t == 0 ? 1 : std::sin(CV_PI * t) / (CV_PI * t); };
+    kernel(i + reach) = static_cast<float>(std::abs(x) < kLobes ? sinc(x) * sinc(x / kLobes) : 0);
+  }
+  kernel /= cv::sum(kernel)[0];
+  cv::Mat filtered;
+  cv::sepFilter2D(picture, filtered, CV_32F, kernel, kernel, {-1, -1}, 0, cv::BORDER_REFLECT);
+  filtered.convertTo(picture, picture.type());
+}
+
+// The printer's driver samples the picture at its dots: ideally, through a filter against aliasing, or
+// without one. The dots then overlap into continuous tones, or print each dot's tone as it is.
 void Rasterised(cv::Mat& picture, const ToneRun& run, Random& random) {
-  constexpr std::array kSamplings{cv::INTER_AREA, cv::INTER_AREA, cv::INTER_LINEAR};
-  constexpr std::array kSpreads{cv::INTER_NEAREST, cv::INTER_LINEAR, cv::INTER_CUBIC};
+  enum class Sampling { Ideal, Area, Point };
+  constexpr std::array kSamplings{Sampling::Ideal, Sampling::Ideal, Sampling::Area, Sampling::Area,
+                                  Sampling::Point};
+  constexpr std::array kSpreads{cv::INTER_NEAREST, cv::INTER_LINEAR, cv::INTER_CUBIC, cv::INTER_LANCZOS4};
   const cv::Size dots(std::max(1, cvRound(picture.cols / run.dot)),
                       std::max(1, cvRound(picture.rows / run.dot)));
+  const Sampling sampling = kSamplings[random.Index(std::ssize(kSamplings))];
+  if (sampling == Sampling::Ideal) BandLimited(picture, run.dot);
   cv::Mat sampled;
-  cv::resize(picture, sampled, dots, 0, 0, kSamplings[random.Index(std::ssize(kSamplings))]);
-  cv::resize(sampled, picture, picture.size(), 0, 0, kSpreads[random.Index(std::ssize(kSpreads))]);
+  cv::resize(picture, sampled, dots, 0, 0, sampling == Sampling::Area ? cv::INTER_AREA : cv::INTER_LINEAR);
+  // An ideal print reproduces what it holds with no edges of its own.
+  const int spread =
+      sampling == Sampling::Ideal ? cv::INTER_LANCZOS4 : kSpreads[random.Index(std::ssize(kSpreads))];
+  cv::resize(sampled, picture, picture.size(), 0, 0, spread);
 }
 
 // Dye diffuses into the coating and ink bleeds along the fibres, by a share of a dot and a little more.

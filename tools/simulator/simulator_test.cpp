@@ -120,23 +120,26 @@ TEST(Simulator, CopiesKeepThePictureAndLoseTheFinestLines) {
 }
 
 TEST(Simulator, ContinuousToneCopiesShowNoRasterButSmearWhatIsFinerThanTheirDots) {
-  constexpr double kPixelsPerMm = 30;
+  constexpr double kPixelsPerMm = 40;
   cv::Mat picture(300, 900, CV_8UC3, cv::Scalar(200, 190, 180));
-  // Lines 0.13 mm apart, then 0.53 mm apart, then a plain tint.
+  // Lines 0.1 mm apart, then 0.8 mm apart, then a plain tint.
   for (int x = 0; x < 300; x += 4) picture.colRange(x, x + 2) = cv::Scalar(120, 40, 30);
-  for (int x = 300; x < 600; x += 16) picture.colRange(x, x + 8) = cv::Scalar(120, 40, 30);
+  for (int x = 300; x < 600; x += 32) picture.colRange(x, x + 16) = cv::Scalar(120, 40, 30);
+  // Between the middle of a gap and the middle of a line, over the periods that lie clear of the ends.
   const auto contrast = [](const cv::Mat& image, int from, int period) {
     double sum = 0;
-    for (int x = from + 20; x < from + 280; x += period)
+    int periods = 0;
+    for (int x = from + period; x + 2 * period <= from + 300; x += period, ++periods)
       sum += cv::mean(image.col(x + period / 2 + period / 4))[1] - cv::mean(image.col(x + period / 4))[1];
-    return sum / (260 / period);
+    return sum / periods;
   };
-  for (const Seed seed : {1, 2, 3, 4}) {
-    for (const double dots_per_inch : {150.0, 300.0}) {
+  // Even the best resampling at 400 dots an inch holds no period under 0.127 mm.
+  for (const Seed seed : {1, 2, 3, 4, 5, 6}) {
+    for (const double dots_per_inch : {150.0, 300.0, 400.0}) {
       const cv::Mat copy = ContinuousToneCopyOf(picture, kPixelsPerMm, dots_per_inch, seed);
       SCOPED_TRACE(testing::Message() << seed << ", " << dots_per_inch << " dpi");
-      EXPECT_LT(contrast(copy, 0, 4), 0.35 * contrast(picture, 0, 4));
-      EXPECT_GT(contrast(copy, 300, 16), 0.4 * contrast(picture, 300, 16));
+      EXPECT_LT(std::abs(contrast(copy, 0, 4)), 0.35 * contrast(picture, 0, 4));
+      EXPECT_GT(contrast(copy, 300, 32), 0.4 * contrast(picture, 300, 32));
       cv::Scalar mean, spread;
       cv::meanStdDev(copy(cv::Rect(650, 50, 200, 200)), mean, spread);
       EXPECT_LT(spread[1], 8);

@@ -70,7 +70,7 @@ void Engraver::Panel(const QPainterPath& shape, const QBrush& brush, double outl
 }
 
 void Engraver::Hatch(const QPainterPath& shape, const FineLines& lines) {
-  const QColor ink = Mix(inks.paper, FineInk(inks), lines.strength);
+  const QColor ink = FineInk(inks);
   if (!secured) {
     Fill(shape, Mix(inks.paper, ink, 0.5));
     return;

@@ -11,15 +11,16 @@
 namespace valmora::specimens {
 
 // Lines that cover half of the paper. At a pitch of about 0.3 mm a phone camera still resolves them,
-// while a copier turns them into a tint or into its own raster. Lengths are in millimetres.
+// while a copier turns them into a tint or into its own raster. The fine print of the checked fields lies
+// at 0.11 to 0.12 mm, which a check photo of about 30 pixels a millimetre resolves in three to four pixels:
+// a print of 400 dots an inch carries no period under 0.127 mm, and one needs 420 to 460 to carry these.
+// Lengths are in millimetres.
 struct FineLines {
   double pitch = 0.3;
   Qt::Orientation direction = Qt::Vertical;
   // The lines swell and thin from top to bottom with this wavelength: a coarse signature, for the
   // lowest scales of the wave-atom transform.
   double swell_period = 0;
-  // Of the ink. Pale lines sink below the pattern threshold at the slightest blur, and so measure it.
-  double strength = 1;
 };
 
 class Engraver {

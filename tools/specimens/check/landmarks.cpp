@@ -115,7 +115,7 @@ void PaintChapel(Engraver& engraver) {
   engraver.Fill(Box(92, 33.2, 99, 44.3), inks.paper);
   engraver.Fill(Doorway(93.5, 33.8, 97.5, 42.1), inks.dark);
   engraver.Hatch(Doorway(94.2, 34.6, 96.8, 42.1),
-                 {.pitch = 0.165, .direction = Qt::Horizontal, .swell_period = 2.8, .strength = 0.6});
+                 {.pitch = 0.115, .direction = Qt::Horizontal, .swell_period = 2.8});
   engraver.Fill(Polygon({{94, 42.6}, {97, 42.6}, {97.9, 43.5}, {93.1, 43.5}}), inks.dark);
 }
 
@@ -134,14 +134,13 @@ void PaintLinedNumeral(Engraver& engraver) {
   engraver.Stroke(two, kStroke, inks.dark);
   for (const double x : {68.5, 76.1, 83.7}) {
     const QPainterPath zero = RoundedBox(x - 2.8, 47.35, x + 2.8, 56.15, 2.3);
-    engraver.Hatch(zero, {.pitch = 0.175, .direction = Qt::Horizontal});
+    engraver.Hatch(zero, {.pitch = 0.12, .direction = Qt::Horizontal});
     engraver.Stroke(zero, kStroke, inks.dark);
   }
 }
 
 void PaintTablet(Engraver& engraver) {
-  FramedLines(engraver, RoundedBox(75.2, 3.7, 83.8, 8.4, 0.6),
-              {.pitch = 0.16, .swell_period = 1.7, .strength = 0.6});
+  FramedLines(engraver, RoundedBox(75.2, 3.7, 83.8, 8.4, 0.6), {.pitch = 0.11, .swell_period = 1.7});
 }
 
 void PaintMicroCrowns(Engraver& engraver) { MicroCrownPlate(engraver, kUpperMicroCrowns); }
@@ -164,7 +163,7 @@ void PaintFort(Engraver& engraver) {
   const Palette& inks = engraver.inks;
   engraver.Fill(RoundedBox(82.8, 18.7, 90.9, 28.7, 0.8), WithOpacity(inks.paper, 0.85));
   FramedLines(engraver, Box(87.5, 19.3, 90.3, 24.3),
-              {.pitch = 0.16, .direction = Qt::Horizontal, .swell_period = 1.8, .strength = 0.6});
+              {.pitch = 0.11, .direction = Qt::Horizontal, .swell_period = 1.8});
   engraver.Fill(Polygon({{83.2, 22.9}, {84.7, 20.3}, {86.2, 22.9}}), inks.dark);
   engraver.Fill(Box(83.7, 22.8, 85.7, 28), inks.dark);
   engraver.Fill(Box(83.7, 24.3, 90.45, 28), inks.dark);
@@ -186,7 +185,7 @@ void PaintFlag(Engraver& engraver) {
 
   // A banner on two posts.
   for (const double x : {82.3, 88.1}) engraver.Fill(Box(x, 41.3, x + 0.4, 50), inks.dark);
-  FramedLines(engraver, Box(82.5, 41.7, 88.3, 47.5), {.pitch = 0.165, .swell_period = 1});
+  FramedLines(engraver, Box(82.5, 41.7, 88.3, 47.5), {.pitch = 0.115, .swell_period = 1});
 }
 
 void PaintTile(Engraver& engraver) { FramedShade(engraver, RoundedBox(61.2, 56.6, 67.5, 62.5, 0.6), 2.5); }

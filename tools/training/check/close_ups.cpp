@@ -11,8 +11,8 @@ namespace {
 
 using simulator::Random;
 
-// Even the coarsest keeps the finest lines of the fields more than three pixels apart: coarser is a copy.
-constexpr std::array kPictureWidths{3600, 4000, 4400, 4710, 5400, 6280, 8000};
+// Even the coarsest keeps the finest lines of the fields three pixels apart: coarser is a copy.
+constexpr std::array kPictureWidths{4400, 4710, 5000, 5400, 6280, 7000, 8000};
 constexpr int kFinePictures = 5;  // The last ones, which can show a copier's raster.
 constexpr int kBorder = 16;       // Photo pixels around a region, which its blur draws on.
 constexpr double kMmPerInch = 25.4;
@@ -26,7 +26,7 @@ constexpr simulator::Conditions kConditions{.clean_chance = 0.04,
                                             .shadow = 0.2,
                                             .glare = 0.1,
                                             .tone = 0.18,
-                                            .blur = {0.2, 1.75},
+                                            .blur = {0.2, 1.4},
                                             .motion_blur = 2.5,
                                             .noise = {0, 7},
                                             .sharpening = 0.9,
@@ -87,8 +87,8 @@ constexpr Faults kClearFaults{.textured_share = 0.55,
                               .finest_grain = 0.04,
                               .faintest_texture = 20,
                               .device_colours_chance = 0,
-                              .continuous_tone_share = 0.35,
-                              .continuous_tone_dots_per_inch = {120, 300}};
+                              .continuous_tone_share = 0.45,
+                              .continuous_tone_dots_per_inch = {120, 400}};
 // Also as sharp as a good scan, with a texture as fine or as faint as a good device leaves it, and in the
 // colours of some device.
 constexpr Faults kSubtleFaults{.textured_share = 0.6,
@@ -97,8 +97,8 @@ constexpr Faults kSubtleFaults{.textured_share = 0.6,
                                .finest_grain = 0.03,
                                .faintest_texture = 10,
                                .device_colours_chance = 0.7,
-                               .continuous_tone_share = 0.3,
-                               .continuous_tone_dots_per_inch = {120, 330}};
+                               .continuous_tone_share = 0.5,
+                               .continuous_tone_dots_per_inch = {150, 440}};
 
 cv::Mat Degraded(const cv::Mat& picture, double pixels_per_mm, const Faults& faults, Random& random) {
   constexpr double kCoarsestRaster = 0.4;  // In millimetres.

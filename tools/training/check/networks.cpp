@@ -19,8 +19,8 @@ namespace {
 using namespace SignCheckVq;
 using simulator::Seed;
 
-constexpr int kPhotos = 100;
-constexpr int kSamples = 6000;
+constexpr int kPhotos = 600;
+constexpr int kSamples = 10000;
 constexpr double kFieldError = 1.5;  // Photo pixels, on top of the cropper's own.
 
 using Fields = std::vector<Placement>;
