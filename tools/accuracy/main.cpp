@@ -1,5 +1,6 @@
 // Prints accuracy tables over seeded sets of simulated photos.
 
+#include <malloc.h>
 #include <algorithm>
 #include <charconv>
 #include <iostream>
@@ -108,6 +109,10 @@ int Run(const std::vector<std::string_view>& arguments) {
 }  // namespace valmora::accuracy
 
 int main(int argc, char** argv) {
+  // Every photo allocates pictures of many megabytes. Mapping them afresh each time and handing them back
+  // cost four times the arithmetic, so freed memory stays in the process.
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   try {
     return valmora::accuracy::Run({argv + 1, argv + argc});
   } catch (const std::exception& error) {
