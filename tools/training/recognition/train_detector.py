@@ -20,11 +20,9 @@ CROPS_IN_BATCH = 16
 FRAMES_IN_BATCH = 5
 SHARE_OF_CROP_STEPS = 0.65
 
-# From nothing, each network learns in two stages: the steps of the command line at a high rate, then these
-# many at a low one, with the batch statistics of the first stage kept, on batches of their own. Refining a
-# trained detector is the second stage alone.
-SETTLING_STEPS = 8000
-RATE, SETTLING_RATE = 4e-3, 1e-3
+# The peak rates of learning from nothing and of refining a trained detector. A second stage at the lower rate,
+# with the batch statistics of the first kept, made a detector from nothing worse on every accuracy set.
+RATE, REFINING_RATE = 4e-3, 1e-3
 
 # The faintest find of the souvenir word "Ne" turns a true note away, so it is made to need this many times
 # the odds that other classes do.
@@ -174,7 +172,7 @@ class Batches(torch.utils.data.Dataset):
 
     def __init__(self, folder, steps, may_be_found, seed):
         """`may_be_found` keeps the boxes that the detector may find or not; without it, they are absent. `seed`
-        is a list of numbers: each stage draws its own batches."""
+        is the run's."""
         self.steps, self.seed = steps, seed
         self.names = (folder / "classes.txt").read_text().split()
         lines = [line.split() for line in (folder / "labels.txt").read_text().splitlines()]
@@ -196,7 +194,7 @@ class Batches(torch.utils.data.Dataset):
         return self.steps
 
     def __getitem__(self, step):
-        random = np.random.default_rng([*self.seed, step])
+        random = np.random.default_rng([self.seed, step])
         on_crops = step < SHARE_OF_CROP_STEPS * self.steps
         side, count = (CROP, CROPS_IN_BATCH) if on_crops else (FRAME, FRAMES_IN_BATCH)
         views = []
@@ -274,25 +272,21 @@ def trained(options, network):
     costs = torch.ones(len(names))
     if second:
         costs[[names.index(name) for name in GAUGE]] = SECOND_GAUGE_FALSE_FINDS
-    sizes = Batches(options.samples, 0, second, []).mean_log_sizes()
-    detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(sizes)
+    batches = Batches(options.samples, options.steps, second, options.seed)
+    detector.box_biases.data.view(-1, 4)[:, 2:] = torch.from_numpy(batches.mean_log_sizes())
     if options.start_from and not second:
         detector.load_state_dict(torch.load(options.start_from))
-    # A stage's name, steps, peak rate and whether it keeps the batch statistics as they are.
     if options.refine:
         refine(detector, options.refine, names, network)
-        # The folded weights hold the old statistics; new ones from small batches would undo them.
-        stages = [("refining", options.steps, SETTLING_RATE, True)]
-    else:
-        stages = [("learning", options.steps, RATE, False), ("settling", SETTLING_STEPS, SETTLING_RATE, True)]
-    for number, (stage, steps, rate, keep_statistics) in enumerate(stages):
-        print(f"== {stage}", flush=True)
-        batches = Batches(options.samples, steps, second, [options.seed, number])
-        loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
-        checkpoint = options.checkpoint.with_name(f"{options.checkpoint.stem}-{network}-{stage}.pt")
-        common.train(
-            detector, loader, lambda batch: losses_of(detector, batch, costs), steps, rate, checkpoint, keep_statistics
-        )
+    loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
+    checkpoint = options.checkpoint.with_name(f"{options.checkpoint.stem}-{network}.pt")
+    # The folded weights of a refined detector hold the old statistics; new ones from small batches would undo them.
+    refining = bool(options.refine)
+
+    def losses(batch):
+        return losses_of(detector, batch, costs)
+
+    common.train(detector, loader, losses, options.steps, REFINING_RATE if refining else RATE, checkpoint, refining)
     detector.scores.bias.data -= odds_of_classes(names)
     return detector, names
 
