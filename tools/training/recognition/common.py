@@ -77,9 +77,10 @@ def fast_precision():
     return torch.autocast("cpu", torch.bfloat16, enabled="avx512_bf16" in Path("/proc/cpuinfo").read_text())
 
 
-def train(network, batches, losses_of, steps, peak_rate, checkpoint, keep_statistics=False):
+def train(network, batches, losses_of, steps, peak_rate, checkpoint, keep_statistics=False, name=""):
     """Takes one step for each of `steps` batches, saving the weights to `checkpoint` as it goes. `losses_of(batch)`
-    gives named losses, whose sum is minimised. With `keep_statistics` the batch normalisations stay as they are."""
+    gives named losses, whose sum is minimised. With `keep_statistics` the batch normalisations stay as they are.
+    `name` heads each line of progress, where two networks learn at once."""
     network.to(memory_format=torch.channels_last).train()
     if keep_statistics:
         for module in network.modules():
@@ -110,7 +111,8 @@ def train(network, batches, losses_of, steps, peak_rate, checkpoint, keep_statis
         recent.append([loss.item() for loss in losses.values()])
         if step % 100 == 0 or step == steps:
             means = ", ".join(f"{name} {mean:.4f}" for name, mean in zip(losses, torch.tensor(recent).mean(0)))
-            print(f"step {step} of {steps}, {time.monotonic() - began:.0f} s: {means}", flush=True)
+            heading = f"{name}: " if name else ""
+            print(f"{heading}step {step} of {steps}, {time.monotonic() - began:.0f} s: {means}", flush=True)
             torch.save(network.state_dict(), checkpoint)
             recent.clear()
 

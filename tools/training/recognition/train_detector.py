@@ -1,5 +1,9 @@
 """Trains the detector. Its input and output are described in src/platform/rectclassify/README.md."""
 
+import multiprocessing
+import signal
+import sys
+
 import cv2
 import numpy as np
 import torch
@@ -264,7 +268,6 @@ def refine(detector, path, names, network):
 
 def trained(options, network):
     """One of the two networks: "first", or "second", which learns the gauge in its own way."""
-    print(f"== the network {network}", flush=True)
     torch.manual_seed(options.seed)
     second = network == "second"
     names = (options.samples / "classes.txt").read_text().split()
@@ -286,16 +289,45 @@ def trained(options, network):
     def losses(batch):
         return losses_of(detector, batch, costs)
 
-    common.train(detector, loader, losses, options.steps, REFINING_RATE if refining else RATE, checkpoint, refining)
+    common.train(
+        detector, loader, losses, options.steps, REFINING_RATE if refining else RATE, checkpoint, refining, network
+    )
     detector.scores.bias.data -= odds_of_classes(names)
     return detector, names
 
 
+def train_apart(options, network, path):
+    """Trains one of the two networks in a process of its own, and writes its weights to `path`."""
+    cv2.setNumThreads(0)
+    detector, _ = trained(options, network)
+    torch.save(detector.state_dict(), path)
+
+
 def main():
     options = common.start(__doc__, default_steps=28000)
-    first, names = trained(options, "first")
-    second, _ = trained(options, "second")
-    common.export(Packaged(first, second, names), (1, 3, FRAME, FRAME), options.model)
+    # The two networks learn side by side, each with the threads that one would have had alone.
+    context = multiprocessing.get_context("spawn")
+    paths, processes = {}, []
+    for network in ("first", "second"):
+        paths[network] = options.checkpoint.with_name(f"{options.checkpoint.stem}-{network}-trained.pt")
+        processes.append(context.Process(target=train_apart, args=(options, network, paths[network])))
+        processes[-1].start()
+    # Stopping the command stops both networks.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("train_detector: stopped"))
+    try:
+        for process in processes:
+            process.join()
+            if process.exitcode:
+                sys.exit("train_detector: a network failed to learn")
+    finally:
+        for process in processes:
+            process.terminate()
+    names = (options.samples / "classes.txt").read_text().split()
+    detectors = {}
+    for network, path in paths.items():
+        detectors[network] = Detector(len(names))
+        detectors[network].load_state_dict(torch.load(path))
+    common.export(Packaged(detectors["first"], detectors["second"], names), (1, 3, FRAME, FRAME), options.model)
 
 
 if __name__ == "__main__":
