@@ -110,7 +110,7 @@ def train(network, batches, losses_of, steps, peak_rate, checkpoint, keep_statis
 
         recent.append([loss.item() for loss in losses.values()])
         if step % 100 == 0 or step == steps:
-            means = ", ".join(f"{name} {mean:.4f}" for name, mean in zip(losses, torch.tensor(recent).mean(0)))
+            means = ", ".join(f"{loss} {mean:.4f}" for loss, mean in zip(losses, torch.tensor(recent).mean(0)))
             heading = f"{name}: " if name else ""
             print(f"{heading}step {step} of {steps}, {time.monotonic() - began:.0f} s: {means}", flush=True)
             torch.save(network.state_dict(), checkpoint)

@@ -305,16 +305,17 @@ def train_apart(options, network, path):
 
 def main():
     options = common.start(__doc__, default_steps=28000)
-    # The two networks learn side by side, each with the threads that one would have had alone.
-    context = multiprocessing.get_context("spawn")
-    paths, processes = {}, []
-    for network in ("first", "second"):
-        paths[network] = options.checkpoint.with_name(f"{options.checkpoint.stem}-{network}-trained.pt")
-        processes.append(context.Process(target=train_apart, args=(options, network, paths[network])))
-        processes[-1].start()
     # Stopping the command stops both networks.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("train_detector: stopped"))
+    # The two networks learn side by side, each with the threads that one would have had alone.
+    context = multiprocessing.get_context("spawn")
+    paths = {n: options.checkpoint.with_name(f"{options.checkpoint.stem}-{n}-trained.pt") for n in ("first", "second")}
+    processes = []
     try:
+        for network, path in paths.items():
+            process = context.Process(target=train_apart, args=(options, network, path))
+            process.start()
+            processes.append(process)
         for process in processes:
             process.join()
             if process.exitcode:
