@@ -133,17 +133,27 @@ TEST(Simulator, ContinuousToneCopiesShowNoRasterButSmearWhatIsFinerThanTheirDots
       sum += cv::mean(image.col(x + period / 2 + period / 4))[1] - cv::mean(image.col(x + period / 4))[1];
     return sum / periods;
   };
-  // Even the best resampling at 400 dots an inch holds no period under 0.127 mm.
-  for (const Seed seed : {1, 2, 3, 4, 5, 6}) {
-    for (const double dots_per_inch : {150.0, 300.0, 400.0}) {
+  // No print of 400 dots an inch or fewer holds a period under 0.127 mm. The best resampling keeps nothing of
+  // the 0.1 mm lines; over the measure's 72 periods their aliases leak well under 1 % of the contrast into
+  // it. Only a print that samples without a filter and prints hard-edged dots shows the lines again, as an
+  // image of their alias: at most 2 * 2 / pi * sinc(0.1 mm / 0.0635 mm) = 0.58 of them at 400 dots an inch,
+  // and about one copy in sixty is such a print. So each copy keeps less than 0.6, and 40 of them 4 % on
+  // average, where 0.34 % was measured.
+  for (const double dots_per_inch : {150.0, 300.0, 400.0}) {
+    double kept = 0;
+    constexpr int kSeeds = 40;
+    for (Seed seed = 1; seed <= kSeeds; ++seed) {
       const cv::Mat copy = ContinuousToneCopyOf(picture, kPixelsPerMm, dots_per_inch, seed);
       SCOPED_TRACE(testing::Message() << seed << ", " << dots_per_inch << " dpi");
-      EXPECT_LT(std::abs(contrast(copy, 0, 4)), 0.35 * contrast(picture, 0, 4));
+      const double share = std::abs(contrast(copy, 0, 4)) / contrast(picture, 0, 4);
+      EXPECT_LT(share, 0.6);
+      kept += share / kSeeds;
       EXPECT_GT(contrast(copy, 300, 32), 0.4 * contrast(picture, 300, 32));
       cv::Scalar mean, spread;
       cv::meanStdDev(copy(cv::Rect(650, 50, 200, 200)), mean, spread);
       EXPECT_LT(spread[1], 8);
     }
+    EXPECT_LT(kept, 0.04) << dots_per_inch << " dpi";
   }
   // A laser copy of the tint shows its raster.
   cv::Scalar mean, spread;
