@@ -14,6 +14,11 @@ constexpr double kKeyDegreesPerSecond = 45;
 constexpr double kRaiseDegreesPerSecond = 200;
 constexpr double kDragDegreesPerWindow = 120;
 constexpr double kPitchAgainstTheLight = 160;
+// How far the keys and the mouse tilt the phone: from standing on its head to face down, and rolled almost
+// onto either side.
+constexpr double kLeastPitch = -90;
+constexpr double kMostPitch = 180;
+constexpr double kMostRoll = 80;
 constexpr double kStandardGravity = 9.80665;
 
 // How far the screen's axes are turned from the device's, counter-clockwise.
@@ -85,8 +90,8 @@ void Motion::SetTilt(double pitch, double roll) {
 }
 
 void Motion::Place(double pitch, double roll) {
-  const auto p = static_cast<float>(qDegreesToRadians(std::clamp(pitch, -90.0, 180.0)));
-  const auto r = static_cast<float>(qDegreesToRadians(std::clamp(roll, -80.0, 80.0)));
+  const auto p = static_cast<float>(qDegreesToRadians(std::clamp(pitch, kLeastPitch, kMostPitch)));
+  const auto r = static_cast<float>(qDegreesToRadians(std::clamp(roll, -kMostRoll, kMostRoll)));
   gravity_ =
       TurnedAboutZ({std::sin(r), -std::sin(p) * std::cos(r), -std::cos(p) * std::cos(r)}, -frame_turn_);
 }
@@ -94,8 +99,12 @@ void Motion::Place(double pitch, double roll) {
 QPointF Motion::Tilt() const {
   const QVector3D g = TurnedAboutZ(gravity_, frame_turn_);
   if (qFuzzyIsNull(g.lengthSquared())) return {};
-  return {qRadiansToDegrees(std::atan2(-g.y(), -g.z())),
-          qRadiansToDegrees(std::asin(std::clamp(g.x() / g.length(), -1.0F, 1.0F)))};
+  // The pitch reads back from -180 to 180 degrees, and face down lies at either end of that. Read in the
+  // keys' range, from -90 to 180, with the turn in between split at its middle, so that a phone at one end of
+  // the range rounds to that end and not to the other.
+  double pitch = qRadiansToDegrees(std::atan2(-g.y(), -g.z()));
+  if (pitch < kLeastPitch - (360 - (kMostPitch - kLeastPitch)) / 2) pitch += 360;
+  return {pitch, qRadiansToDegrees(std::asin(std::clamp(g.x() / g.length(), -1.0F, 1.0F)))};
 }
 
 void Motion::SetOrientation(DeviceOrientation orientation) {

@@ -1,5 +1,7 @@
 #include "platform/host/motion.h"
 
+#include <QKeySequence>
+
 #include "platform/engine/device/screen.h"
 #include "support/stage.h"
 
@@ -72,6 +74,52 @@ TEST_F(SimulatedMotion, TiltedOntoItsSideItReadsLandscapeAndTheScreenFollows) {
   HoldKey(Qt::Key_Left, 2s);
   EXPECT_EQ(Held(), Portrait);
   EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+}
+
+TEST_F(SimulatedMotion, KeysAndDragsStopAtTheEndsOfTheirRange) {
+  constexpr float kSin80 = 0.985F;
+  constexpr float kCos80 = 0.174F;
+  struct Case {
+    double pitch;  // Where it starts: flat or upright.
+    Qt::Key key;
+    QPointF drag;    // The same way, in windows.
+    QVector3D down;  // At the end of the range.
+  };
+  const Case cases[] = {
+      {0, Qt::Key_Down, {0, 1}, {0, 0, 1}},
+      {0, Qt::Key_Up, {0, -1}, {0, 1, 0}},
+      {0, Qt::Key_Right, {1, 0}, {kSin80, 0, -kCos80}},
+      {0, Qt::Key_Left, {-1, 0}, {-kSin80, 0, -kCos80}},
+      {90, Qt::Key_Down, {0, 1}, {0, 0, 1}},
+      {90, Qt::Key_Up, {0, -1}, {0, 1, 0}},
+      {90, Qt::Key_Right, {1, 0}, {kSin80, -kCos80, 0}},
+      {90, Qt::Key_Left, {-1, 0}, {-kSin80, -kCos80, 0}},
+  };
+  // A phone of its own, so that the screen does not turn under it.
+  Motion motion;
+  for (const auto& [pitch, key, drag, down] : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << pitch << " degrees, "
+                                    << QKeySequence(key).toString().toStdString());
+    // Ten seconds of the key, and twenty drags of a quarter window, take it far past the end, where it must
+    // stay.
+    motion.SetTilt(pitch, 0);
+    motion.SetKey(key, true);
+    for (int frame = 1; frame <= 600; ++frame) {
+      motion.Advance(1 / 60.0F);
+      if (frame >= 360) {
+        ASSERT_LT((motion.Acceleration() - down).length(), 0.01) << frame << " frames";
+      }
+    }
+    motion.SetKey(key, false);
+
+    motion.SetTilt(pitch, 0);
+    for (int step = 1; step <= 20; ++step) {
+      motion.Drag(drag / 4);
+      if (step >= 12) {
+        ASSERT_LT((motion.Acceleration() - down).length(), 0.01) << step << " drags";
+      }
+    }
+  }
 }
 
 TEST_F(SimulatedMotion, HeldAgainstTheLightItFacesDown) {
