@@ -48,8 +48,13 @@ TEST_P(AllFeaturesLooks, TheScreenInEachOfItsStates) {
           << marks[a]->sign_id << " and " << marks[b]->sign_id;
     }
   }
-  EXPECT_FALSE(ScreenRect("BanknoteInfo").intersects(ScreenRect("Front")))
-      << "the info button covers the note";
+  // Where the info button lies below the note, the note's lower edge lies above the button's upper edge.
+  const QRectF info = ScreenRect("BanknoteInfo");
+  const QRectF note = ScreenRect("Front");
+  if (note.left() < info.right() && info.left() < note.right()) {
+    EXPECT_GE(note.top(), info.bottom());
+  }
+  EXPECT_FALSE(info.intersects(note)) << "the info button covers the note";
   Tap("InclineSign");
   Step(400ms);
   Capture("cycling");
