@@ -27,6 +27,7 @@ struct Area {
 const std::vector<Area> kAreas{
     {"hog", "frames a side in each set", 40, PrintCascades},
     {"check", "genuine pairs a note", 100, PrintCheck},
+    {"check-blur", "genuine pairs a note at each blur", 40, PrintCheckBlur},
     {"recognise", "frames a side", 40, [](int size, std::ostream& out) { PrintRecognition(size, out); },
      PrintRecognition},
     {"occluded", "frames a side", 40, [](int size, std::ostream& out) { PrintOccluded(size, out); },
@@ -110,7 +111,9 @@ int Run(const std::vector<std::string_view>& arguments) {
 
 int main(int argc, char** argv) {
   // Every photo allocates pictures of many megabytes. Mapping them afresh each time and handing them back
-  // cost four times the arithmetic, so freed memory stays in the process.
+  // cost four times the arithmetic, so freed memory stays in the process: nothing is mapped apart, and the
+  // main heap is never trimmed. One kind of block is still mapped and returned each time: a block larger than
+  // a thread's heap of 64 MB, such as a copy of a note's picture, allocated on a worker thread.
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   try {
