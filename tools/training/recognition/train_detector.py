@@ -1,8 +1,11 @@
 """Trains the detector. Its input and output are described in src/platform/rectclassify/README.md."""
 
+import contextlib
 import multiprocessing
+import multiprocessing.connection
 import signal
 import sys
+import time
 
 import cv2
 import numpy as np
@@ -42,6 +45,10 @@ YEAR_MARK_ODDS = 20
 # many times those of other classes.
 GAUGE = ("Bnk100BackMod04", "Bnk100BackMod97")
 SECOND_GAUGE_FALSE_FINDS = 3
+
+STOPS = (signal.SIGTERM, signal.SIGINT)
+# How long a stopped network has to stop its loader's worker and exit before it is killed, in seconds.
+GRACE = 20
 
 
 def year_marks(names):
@@ -266,6 +273,26 @@ def refine(detector, path, names, network):
             detector.box_biases.copy_(bias[:, 1:].flatten())
 
 
+@contextlib.contextmanager
+def stops_held():
+    """Holds SIGTERM and SIGINT back until the block ends, and then acts on them; one that is ignored stays so, for
+    the processes started meanwhile too. A signal mask would not do: starting the first process starts
+    multiprocessing's resource tracker, which unblocks both."""
+    held = []
+    handlers = {
+        stop: signal.signal(stop, lambda number, _: held.append(number))
+        for stop in STOPS
+        if signal.getsignal(stop) is not signal.SIG_IGN
+    }
+    try:
+        yield
+    finally:
+        for stop, handler in handlers.items():
+            signal.signal(stop, handler)
+        for number in held:
+            signal.raise_signal(number)
+
+
 def trained(options, network):
     """One of the two networks: "first", or "second", which learns the gauge in its own way."""
     torch.manual_seed(options.seed)
@@ -282,6 +309,9 @@ def trained(options, network):
     if options.refine:
         refine(detector, options.refine, names, network)
     loader = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=1, prefetch_factor=8)
+    # A stop while the loader starts its worker, which takes a while, would leave the worker running.
+    with stops_held():
+        loaded = iter(loader)
     checkpoint = options.checkpoint.with_name(f"{options.checkpoint.stem}-{network}.pt")
     # The folded weights of a refined detector hold the old statistics; new ones from small batches would undo them.
     refining = bool(options.refine)
@@ -290,7 +320,7 @@ def trained(options, network):
         return losses_of(detector, batch, costs)
 
     common.train(
-        detector, loader, losses, options.steps, REFINING_RATE if refining else RATE, checkpoint, refining, network
+        detector, loaded, losses, options.steps, REFINING_RATE if refining else RATE, checkpoint, refining, network
     )
     detector.scores.bias.data -= odds_of_classes(names)
     return detector, names
@@ -298,9 +328,27 @@ def trained(options, network):
 
 def train_apart(options, network, path):
     """Trains one of the two networks in a process of its own, and writes its weights to `path`."""
+    # The trainer stops a network with SIGTERM. Exiting through Python stops the loader's worker too, which the
+    # default action would leave running until the worker's watchdog noticed.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    # A Ctrl-C reaches every process of the terminal's foreground group, and the trainer alone acts on it: a loader's
+    # worker cut off as it starts leaves its network waiting for it until killed.
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
     cv2.setNumThreads(0)
     detector, _ = trained(options, network)
     torch.save(detector.state_dict(), path)
+
+
+def stop(processes):
+    """Asks the processes to end, and kills those that have not within GRACE seconds."""
+    for process in processes:
+        process.terminate()
+    deadline = time.monotonic() + GRACE
+    for process in processes:
+        process.join(max(0, deadline - time.monotonic()))
+        if process.exitcode is None:
+            process.kill()
+            process.join()
 
 
 def main():
@@ -310,19 +358,28 @@ def main():
     # The two networks learn side by side, each with the threads that one would have had alone.
     context = multiprocessing.get_context("spawn")
     paths = {n: options.checkpoint.with_name(f"{options.checkpoint.stem}-{n}-trained.pt") for n in ("first", "second")}
-    processes = []
+    processes = {}
     try:
         for network, path in paths.items():
-            process = context.Process(target=train_apart, args=(options, network, path))
-            process.start()
-            processes.append(process)
-        for process in processes:
-            process.join()
-            if process.exitcode:
-                sys.exit("train_detector: a network failed to learn")
+            # A stop between starting a network and recording it would leave that network running.
+            with stops_held():
+                process = context.Process(target=train_apart, args=(options, network, path))
+                process.start()
+                processes[network] = process
+        # Either network may fail first, and a failure must not wait for the other to end.
+        running = {process.sentinel: network for network, process in processes.items()}
+        while running:
+            for sentinel in multiprocessing.connection.wait(list(running)):
+                network = running.pop(sentinel)
+                processes[network].join()
+                if code := processes[network].exitcode:
+                    # Said now: stopping the other network may take a while.
+                    print(f"train_detector: the {network} network failed, exit code {code}", file=sys.stderr)
+                    sys.exit(1)
     finally:
-        for process in processes:
-            process.terminate()
+        # A second stop must not cut short the stopping of the networks.
+        with stops_held():
+            stop(processes.values())
     names = (options.samples / "classes.txt").read_text().split()
     detectors = {}
     for network, path in paths.items():
