@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <opencv2/imgproc.hpp>
+
 namespace valmora {
 namespace {
 
@@ -32,6 +34,39 @@ TEST(Hog, SearchesAnImageOfTheWindowsSizeButNoSmallerOne) {
   };
   EXPECT_THAT(search({32, 32}), ElementsAre(HogHit{{0, 0, 32, 32}, 1}));
   for (const cv::Size size : {cv::Size(31, 200), {200, 8}, {0, 0}}) EXPECT_TRUE(search(size).empty()) << size;
+}
+
+// On one thread OpenCV's own search is sound; on several its weights may land on other windows. The search
+// here gives what OpenCV gives on one thread, also when it runs on several.
+TEST(Hog, SearchesAsOpenCvDoesOnOneThread) {
+  cv::RNG random(7);
+  const int threads = cv::getNumThreads();
+  for (int trial = 0; trial < 6; ++trial) {
+    std::vector<float> weights(9 * 5 * 9 + 1);  // A window of 40 by 24: 9 by 5 blocks of 9 bins.
+    random.fill(weights, cv::RNG::NORMAL, 0, 1);
+    weights.back() = static_cast<float>(random.uniform(-1.0, 1.0));
+    const auto detector = MakeHogDetector({{40, 24}}, FormatVect(weights));
+    cv::Mat image(random.uniform(60, 160), random.uniform(80, 240), CV_8UC1);
+    random.fill(image, cv::RNG::UNIFORM, 0, 256);
+    cv::GaussianBlur(image, image, {0, 0}, 4);
+    cv::normalize(image, image, 0, 255, cv::NORM_MINMAX);
+    const HogSearch search{.hit_threshold = trial % 3 == 0 || trial == 5 ? 2.0 : 12.0,
+                           .scale_step = 1.05,
+                           .group_threshold = static_cast<double>(trial % 3),
+                           .meanshift_grouping = trial == 5};
+
+    cv::setNumThreads(1);
+    std::vector<cv::Rect> rects;
+    std::vector<double> found_weights;
+    detector.detectMultiScale(image, rects, found_weights, search.hit_threshold, {}, {}, search.scale_step,
+                              search.group_threshold, search.meanshift_grouping);
+    std::vector<HogHit> expected;
+    for (std::size_t i = 0; i < rects.size(); ++i) expected.push_back({rects[i], found_weights[i]});
+    cv::setNumThreads(threads);
+    ASSERT_FALSE(expected.empty()) << "trial " << trial;
+    for (int run = 0; run < 5; ++run)
+      ASSERT_EQ(SearchHog(detector, image, search), expected) << "trial " << trial;
+  }
 }
 
 }  // namespace
